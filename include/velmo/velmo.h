@@ -1,0 +1,89 @@
+#ifndef VELMO_VELMO_H
+#define VELMO_VELMO_H
+
+/*
+ * The flat interface of velmo.
+ *
+ * Images cross it as a GeoImageHeader: rows follow each other without
+ * padding, except bitonal rows (two_level 1), which are padded to whole
+ * 32-bit words, one bit per pixel, most significant bit first, a set bit
+ * black. The library wraps the caller's rows; it never copies or frees them.
+ * A buffer shorter than its header claims is the caller's error and cannot
+ * be detected.
+ *
+ * Exceptions of the class library (geometric::Geometricexception,
+ * std::bad_alloc) pass through these functions to a C++ caller; none of
+ * them is noexcept.
+ */
+
+#include <stdint.h>
+
+#include "velmo/export.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* A caller's page image. channels 3: R, G, B bytes; 4: B, G, R, A bytes;
+   otherwise one byte of grey, or one bit with two_level 1. */
+typedef struct GeoImageHeader {
+    int32_t width;
+    int32_t height;
+    int32_t x_resolution;
+    int32_t y_resolution;
+    int32_t channels;
+    int32_t two_level;
+    unsigned char* data;
+} GeoImageHeader;
+
+/* Four page corners: x of top-left, top-right, bottom-right, bottom-left,
+   then y in the same order. */
+typedef struct ControlPointCorners {
+    int x[4];
+    int y[4];
+} ControlPointCorners;
+
+/* ---- Correction from four corners ---------------------------------------- */
+
+/* Size of the upright page that perform_projective_correction makes from
+   these corners. Returns 0, or -1 (nothing written) for a null pointer. */
+VELMO_API int obtain_output_image_dimension(const ControlPointCorners* corners,
+                                            int* width, int* height);
+
+/* Resamples the quadrilateral of the source into the destination. The
+   destination must be exactly obtain_output_image_dimension's size and of the
+   source's pixel format (bitonal or grey for a bitonal source). Pixels that
+   map outside the source get a paper colour estimated just inside the page
+   (white when none can be sampled). The source rows are never changed.
+   Returns 0; -1 for a null pointer, a header without pixels, a size below 1
+   or a destination of another size or format, and then writes nothing. */
+VELMO_API int perform_projective_correction(const ControlPointCorners* corners,
+                                            const GeoImageHeader* source,
+                                            const GeoImageHeader* destination);
+
+/* ---- Line segments ------------------------------------------------------- */
+
+/* A detector handle; free it with destroy_lsd. */
+VELMO_API void* lsd_create(void);
+
+/* Detects straight segments in an 8-bit grey image (width bytes per row).
+   Returns count x 7 doubles per segment: x1, y1, x2, y2, width, p and
+   -log10 NFA, in input pixels; free the array with clean_lines. The array is
+   non-null also when no segment is found. For a null handle, header or
+   count, a header without pixels, a size below 1 or a header that is not
+   grey (channels 3 or 4, or two_level 1), *count becomes 0 (when count is
+   given) and the result is null. */
+VELMO_API double* search_for_line_segments(void* handle, const GeoImageHeader* image,
+                                           int* count);
+
+/* Frees an array of search_for_line_segments; null is ignored. */
+VELMO_API void clean_lines(double* lines);
+
+/* Frees a handle of lsd_create; null is ignored. */
+VELMO_API void destroy_lsd(void* handle);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
