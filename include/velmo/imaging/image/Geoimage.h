@@ -96,6 +96,9 @@ public:
     void create_image(int height, int width, ImageType type, int x_res, int y_res,
                       unsigned char const* pixels);
 
+    // Fills the zero pixels of a grey label image from their labelled neighbours.
+    void propagate();
+
 private:
     void delete_buffer();
     void wrap_header(GeoImageHeader const& header, ImageType type);
