@@ -297,17 +297,30 @@ void ProjectiveCorrection::perspective_transformation_general(unsigned char cons
     bool fill_ready = false;
     unsigned char fill_pixel[4] = {0, 0, 0, 0};
 
+    // Source positions of one output row: first the running sums, then the
+    // divisions in a loop of their own, which the compiler can vectorize.
+    std::vector<double> xs(static_cast<std::size_t>(output_width));
+    std::vector<double> ys(static_cast<std::size_t>(output_width));
+    std::vector<double> ds(static_cast<std::size_t>(output_width));
     double row_x = x0, row_y = y0, row_d = 1.0;
     unsigned char* out = output;
     for (int j = 0; j < output_height; ++j) {
         double col_x = 0.0, col_y = 0.0, col_d = 0.0;
-        for (int i = 0; i < output_width; ++i, out += bytes) {
-            double const D = col_d + row_d;
-            double const X = (col_x + row_x) / D;
-            double const Y = (col_y + row_y) / D;
+        for (int i = 0; i < output_width; ++i) {
+            xs[i] = col_x + row_x;
+            ys[i] = col_y + row_y;
+            ds[i] = col_d + row_d;
             col_x += a_step;
             col_y += d_step;
             col_d += g_step;
+        }
+        for (int i = 0; i < output_width; ++i) {
+            xs[i] /= ds[i];
+            ys[i] /= ds[i];
+        }
+        for (int i = 0; i < output_width; ++i, out += bytes) {
+            double const X = xs[i];
+            double const Y = ys[i];
             // Written so that NaN and infinite positions count as outside.
             if (X >= 0.0 && X < width_limit && Y >= 0.0 && Y < height_limit) {
                 int const ix = static_cast<int>(X);

@@ -26,9 +26,13 @@ bool corrected_size(ControlPointCorners const& corners, int& width, int& height)
     return corrected_size_is_usable(width, height);
 }
 
-// The pixel format a header is wrapped with.
+// The pixel format a header is wrapped with, by the container's own rule; a
+// one-pixel probe keeps the container from sizing a header not checked yet.
 Geoimage::ImageType header_type(GeoImageHeader const& header) {
-    return Geoimage(header).obtain_type();
+    GeoImageHeader probe = header;
+    probe.width = 1;
+    probe.height = 1;
+    return Geoimage(probe).obtain_type();
 }
 
 bool header_has_pixels(GeoImageHeader const& header) {

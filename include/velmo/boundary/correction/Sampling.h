@@ -50,11 +50,6 @@ private:
     // (it wraps instead of clamping); the correction never picks this mode.
     void sampling_bicubic(unsigned char const* p, float fx, float fy, unsigned char* out) const;
 
-    // Bilinear byte `channel` of the pixel, from the two 1-D passes.
-    unsigned char linear_channel(unsigned char const* p, int channel, float fx, float fy) const;
-    static void sampling_linear_1D(unsigned char const* p, float f, unsigned char* out, int step);
-    static void sampling_bicubic_1D(unsigned char const* p, float f, unsigned char* out, int step);
-
     int kernel_class_;
     int bytes_per_pixel_;
     int row_bytes_;
