@@ -1,6 +1,7 @@
 #include <velmo/boundary/correction/ProjectiveCorrection.h>
 #include <velmo/boundary/correction/QuadrangleDimension.h>
 #include <velmo/imaging/image/Geometricexception.h>
+#include <velmo/imaging/pixelops/Color2gray.h>
 
 #include <gtest/gtest.h>
 
@@ -181,6 +182,16 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{Geoimage::GREY, false, {17, 0, 0, 0}},
                       FillCase{Geoimage::COLOR, false, {17, 27, 37, 0}},
                       FillCase{Geoimage::BGRA, false, {37, 27, 17, 255}}));
+
+TEST(ProjectiveCorrection, ColourFillIsTheMeanOfTheBrighterHalfByLuminance) {
+    // Luminances 10, 200, 100 and 74: the first two of 200, 100, 74, 10.
+    unsigned char const colours[] = {10, 10, 10, 200, 200, 200, 100, 100, 100, 250, 0, 0};
+    unsigned char fill[3] = {0, 0, 0};
+    geometric::Color2gray::find_above_median_color(4, colours, fill);
+    EXPECT_EQ(fill[0], 150);
+    EXPECT_EQ(fill[1], 150);
+    EXPECT_EQ(fill[2], 150);
+}
 
 TEST(ProjectiveCorrection, EstimatedFillIsTheMeanOfTheBrighterHalfOfTheSamples) {
     // Two of three band pixels are 230, the others 180: the brighter half of
