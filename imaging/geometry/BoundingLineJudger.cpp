@@ -14,6 +14,18 @@ bool is_horizontal_side(BoundingLinePosition position) {
     return position == TOP_BOUNDING_LINE || position == BOTTOM_BOUNDING_LINE;
 }
 
+// Gives the line further along the axis (by first end point) the far side and
+// the other the near side. True when the line's own side, set before, differed
+// from the existing line's earlier side.
+bool order_pair(BoundingLine& line, BoundingLine& existing, float Geocoordinate<float>::*axis,
+                BoundingLinePosition near_side, BoundingLinePosition far_side) {
+    bool const different_sides = line.position != existing.position;
+    bool const line_further = line.first_end_point.*axis > existing.first_end_point.*axis;
+    line.position = line_further ? far_side : near_side;
+    existing.position = line_further ? near_side : far_side;
+    return different_sides;
+}
+
 }  // namespace
 
 BoundingLineJudger::BoundingLineJudger(int width, int height)
@@ -60,20 +72,12 @@ void BoundingLineJudger::setSingleHorizontalLinePostion(BoundingLine& line) cons
 
 bool BoundingLineJudger::setTwoVerticalLinePosition(BoundingLine& line, BoundingLine& existing) const {
     SetSingleVerticalLinePosition(line);
-    bool const different_sides = line.position != existing.position;
-    bool const line_right = line.first_end_point.x > existing.first_end_point.x;
-    line.position = line_right ? RIGHT_BOUNDING_LINE : LEFT_BOUNDING_LINE;
-    existing.position = line_right ? LEFT_BOUNDING_LINE : RIGHT_BOUNDING_LINE;
-    return different_sides;
+    return order_pair(line, existing, &Geocoordinate<float>::x, LEFT_BOUNDING_LINE, RIGHT_BOUNDING_LINE);
 }
 
 bool BoundingLineJudger::setTwoHorizontalLinePositon(BoundingLine& line, BoundingLine& existing) const {
     setSingleHorizontalLinePostion(line);
-    bool const different_sides = line.position != existing.position;
-    bool const line_below = line.first_end_point.y > existing.first_end_point.y;
-    line.position = line_below ? BOTTOM_BOUNDING_LINE : TOP_BOUNDING_LINE;
-    existing.position = line_below ? TOP_BOUNDING_LINE : BOTTOM_BOUNDING_LINE;
-    return different_sides;
+    return order_pair(line, existing, &Geocoordinate<float>::y, TOP_BOUNDING_LINE, BOTTOM_BOUNDING_LINE);
 }
 
 }  // namespace geometric

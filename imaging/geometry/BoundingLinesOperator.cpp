@@ -25,7 +25,7 @@ float mean_angle(std::vector<BoundingLine> const& lines, std::vector<int> const&
         BoundingLine const* side = side_at(lines, index);
         if (side == nullptr)
             continue;
-        sum += static_cast<float>(side->line.angle());
+        sum = static_cast<float>(sum + side->line.angle());
         ++count;
     }
     return count == 0 ? none : sum / static_cast<float>(count);

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -209,57 +210,52 @@ TEST(BoundingLinesMerger, LongerCandidatesReplaceMissingSidesAppend) {
     EXPECT_TRUE(lines[3] == second_bottom);
 }
 
-BoundingLine at(float x, float y) { return side(kLeft, {1, 0, -x}, 10, {x, y}, {x, y + 10}); }
+struct JudgerStep {
+    float x, y;  // the new line's first end point
+    bool horizontal;
+    bool result;
+    std::vector<geometric::BoundingLinePosition> positions;  // of the whole set afterwards
+};
 
-TEST(BoundingLineJudger, PositionsAgainstCentreAndPartner) {
-    geometric::BoundingLineJudger judger(1000, 800);
+void run_judger(int width, int height, std::vector<JudgerStep> const& steps) {
+    geometric::BoundingLineJudger judger(width, height);
+    std::vector<BoundingLine> lines;
+    for (JudgerStep const& step : steps) {
+        BoundingLine line = side(kLeft, {1, 0, -step.x}, 10, {step.x, step.y}, {step.x, step.y + 10});
+        EXPECT_EQ(judger.formulateBoundingLine(lines, line, step.horizontal), step.result) << lines.size();
+        ASSERT_EQ(lines.size(), step.positions.size());
+        EXPECT_EQ(line.position, step.positions.back());
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(lines[i].position, step.positions[i]) << "line " << i << " of " << lines.size();
+    }
+}
+
+TEST(BoundingLineJudger, CentreOfTheImage) {
+    geometric::BoundingLineJudger const judger(1000, 801);
     EXPECT_EQ(judger.centre_x, 500.0f);
     EXPECT_EQ(judger.centre_y, 400.0f);
-    std::vector<BoundingLine> lines;
-    BoundingLine first = at(100, 0);
-    EXPECT_TRUE(judger.formulateBoundingLine(lines, first, false));
-    EXPECT_EQ(first.position, kLeft);
-    BoundingLine second = at(300, 0);
-    EXPECT_FALSE(judger.formulateBoundingLine(lines, second, false));  // both left of the centre
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].position, kLeft);
-    EXPECT_EQ(lines[1].position, kRight);
-    EXPECT_EQ(second.position, kRight);
+}
 
-    // A horizontal line after two vertical ones stands alone; its partner
-    // is then found as line 2.
-    BoundingLine third = at(0, 700);
-    EXPECT_TRUE(judger.formulateBoundingLine(lines, third, true));
-    EXPECT_EQ(third.position, kBottom);
-    BoundingLine fourth = at(0, 50);
-    EXPECT_TRUE(judger.formulateBoundingLine(lines, fourth, true));
-    EXPECT_EQ(lines[2].position, kBottom);
-    EXPECT_EQ(lines[3].position, kTop);
+TEST(BoundingLineJudger, PositionsAgainstCentreAndPartner) {
+    // Two vertical lines left of the centre: the one further right becomes
+    // right, and the pair is reported. A horizontal third line stands alone;
+    // the fourth is paired with it.
+    run_judger(1000, 800,
+               {{100, 0, false, true, {kLeft}},
+                {300, 0, false, false, {kLeft, kRight}},
+                {0, 700, true, true, {kLeft, kRight, kBottom}},
+                {0, 50, true, true, {kLeft, kRight, kBottom, kTop}}});
+    // The single rule is strict: a line on the centre row is a bottom.
+    run_judger(1001, 801, {{0, 400, true, true, {kBottom}}});
 }
 
 TEST(BoundingLineJudger, FromTheFourthLineTheThirdIsRelabelledWhateverItsOrientation) {
-    geometric::BoundingLineJudger judger(1000, 800);
-    std::vector<BoundingLine> lines;
-    BoundingLine line = at(100, 0);
-    judger.formulateBoundingLine(lines, line, false);
-    line = at(900, 0);
-    EXPECT_TRUE(judger.formulateBoundingLine(lines, line, false));
-    line = at(0, 100);
-    EXPECT_TRUE(judger.formulateBoundingLine(lines, line, true));
-    EXPECT_EQ(lines[2].position, kTop);
-    // A vertical fourth line is paired with the horizontal third one.
-    line = at(700, 300);
-    EXPECT_TRUE(judger.formulateBoundingLine(lines, line, false));
-    EXPECT_EQ(lines[2].position, kLeft);
-    EXPECT_EQ(lines[3].position, kRight);
-}
-
-TEST(BoundingLineJudger, SingleHorizontalRuleIsStrict) {
-    geometric::BoundingLineJudger judger(1001, 801);
-    std::vector<BoundingLine> lines;
-    BoundingLine on_centre = at(0, 400);
-    EXPECT_TRUE(judger.formulateBoundingLine(lines, on_centre, true));
-    EXPECT_EQ(on_centre.position, kBottom);
+    run_judger(1000, 800,
+               {{100, 0, false, true, {kLeft}},
+                {900, 0, false, true, {kLeft, kRight}},
+                {0, 100, true, true, {kLeft, kRight, kTop}},
+                {700, 300, false, true, {kLeft, kRight, kLeft, kRight}},
+                {50, 0, false, false, {kLeft, kRight, kLeft, kRight, kRight}}});
 }
 
 TEST(BoundingLineAnchorCornerCalculator, CrossingsOfTheMiddleClamped) {
