@@ -137,7 +137,8 @@ TEST(BoundingLineProperty, TwoLeftAndTwoRightSidesAreNotComplete) {
 
 TEST(BoundingLinesOperator, CornersMeanAnglesAndSegmentSum) {
     std::vector<BoundingLine> lines = page_sides(0);
-    lines[1].line = GeolineBase(std::tan(2.0 * 3.141592653589793 / 180.0), -1, 50 - 500 * std::tan(2.0 * 3.141592653589793 / 180.0));
+    double const slope = std::tan(2.0 * 3.141592653589793 / 180.0);  // a top side at 2 degrees
+    lines[1].line = GeolineBase(slope, -1, 50 - 500 * slope);
     lines[3].line = GeolineBase(0, -1, 750);
     BoundingLineProperty property;
     BoundingLinesOperator::initializeBoundingLineProperty(lines, property);

@@ -62,19 +62,20 @@ TEST(PointMoments, MeansOfCoordinatesAndProducts) {
     EXPECT_EQ(myy, 10.0);
 }
 
-TEST(WeightedFit, VerticalFallbackNormalisesTheWeights) {
-    for (bool single : {true, false}) {
-        GeolineLeastSquare line;
-        std::vector<double> weights{2, 1, 1};
-        bool const regular = single ? line.fit_line_weighted_least_squares(points_of<float>({{5, 0}, {5, 1}, {5, 7}}), weights)
-                                    : line.fit_line_weighted_least_squares(points_of<double>({{5, 0}, {5, 1}, {5, 7}}), weights);
-        EXPECT_FALSE(regular);
-        EXPECT_EQ(line.obtain_coefficients(), (std::vector<double>{1, 0, -5}));
-        EXPECT_EQ(weights, (std::vector<double>{0.5, 0.25, 0.25}));
-    }
+template <class T>
+class WeightedFit : public ::testing::Test {};
+using WeightedPointTypes = ::testing::Types<float, double>;
+TYPED_TEST_SUITE(WeightedFit, WeightedPointTypes);
+
+TYPED_TEST(WeightedFit, VerticalFallbackNormalisesTheWeights) {
+    GeolineLeastSquare line;
+    std::vector<double> weights{2, 1, 1};
+    EXPECT_FALSE(line.fit_line_weighted_least_squares(points_of<TypeParam>({{5, 0}, {5, 1}, {5, 7}}), weights));
+    EXPECT_EQ(line.obtain_coefficients(), (std::vector<double>{1, 0, -5}));
+    EXPECT_EQ(weights, (std::vector<double>{0.5, 0.25, 0.25}));
 }
 
-TEST(WeightedFit, RegularFitAndTooFewWeights) {
+TEST(WeightedFitOfDoubles, RegularFitAndTooFewWeights) {
     GeolineLeastSquare line;
     std::vector<double> weights{1, 1, 1, 5};
     EXPECT_TRUE(line.fit_line_weighted_least_squares(points_of<double>({{0, 1}, {1, 3}, {2, 5}}), weights));
@@ -307,10 +308,9 @@ TEST(DistanceSum, TruncatesAfterEveryPoint) {
     Case const cases[] = {{0.9, 0.0}, {1.6, 3.0}, {2.0, 6.0}};
     GeolineBase const axis(0, 1, 0);
     for (Case const& c : cases) {
-        auto const points = points_of<double>({{0, c.offset}, {1, -c.offset}, {2, c.offset}});
-        EXPECT_EQ(geometric::calculate_distance_sum(axis, points), c.sum);
-        EXPECT_EQ(geometric::calculate_distance_sum(axis, points_of<float>({{0, c.offset}, {1, -c.offset}, {2, c.offset}})),
-                  static_cast<float>(c.sum));
+        std::vector<std::vector<double>> const xy{{0, c.offset}, {1, -c.offset}, {2, c.offset}};
+        EXPECT_EQ(geometric::calculate_distance_sum(axis, points_of<double>(xy)), c.sum);
+        EXPECT_EQ(geometric::calculate_distance_sum(axis, points_of<float>(xy)), static_cast<float>(c.sum));
     }
     EXPECT_TRUE(std::isnan(geometric::calculate_distance_sum(GeolineBase(), points_of<double>({{0, 0}}))));
 }
