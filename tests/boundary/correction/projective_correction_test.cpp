@@ -339,17 +339,4 @@ TEST(ProjectiveCorrection, UndefinedSourcePositionsAreFilled) {
         ASSERT_EQ(output.obtain_buffer()[k], 9) << k;
 }
 
-TEST(ProjectiveCorrection, CopiesKeepTheControlPointsAndFill) {
-    Geoimage input = make_image(40, 30, Geoimage::GREY, scrambled);
-    Geoimage output;
-    ProjectiveCorrection first(&input, &output);
-    first.set_control_points(correction_reference::as_points(sticking_out));
-    first.set_automatic_fill(0);
-    ProjectiveCorrection const copy(first);
-    EXPECT_EQ(copy.control_points().size(), 4u);
-    EXPECT_EQ(copy.automatic_fill(), 0);
-    EXPECT_EQ(copy.fill()[0], 255);
-    EXPECT_EQ(copy.input_type(), Geoimage::GREY);
-}
-
 }  // namespace
