@@ -9,19 +9,15 @@
 
 namespace geometric {
 
-namespace {
-
-// Arena size for the run entries of a labelling: every run becomes one entry,
-// and growing entry arrays leave at most as much again behind.
-std::size_t entries_arena_size(boost::shared_ptr<RunsInImage> const& runs) {
-    std::size_t count = 0;
-    if (runs)
-        for (int y = 0; y < runs->size(); ++y)
-            count += static_cast<std::size_t>((*runs)[y].size());
-    return std::max<std::size_t>(4096, 2 * count * sizeof(BinaryStroke::RunEntry));
-}
-
-}  // namespace
+// The state of one labelling pass: the strokes of the row above and of this
+// row, every piece in creation order and, when runs are kept, the piece of
+// every run in row-major order.
+struct ConnectedComponentCalculator::Labelling {
+    std::vector<BeingProcessedStroke> above;
+    std::vector<BeingProcessedStroke> current;
+    std::vector<BinaryConnectedComponent*> pieces;
+    std::vector<std::uint32_t> run_piece;
+};
 
 ConnectedComponentCalculator::ConnectedComponentCalculator()
     : entries_memory_(std::make_unique<std::pmr::monotonic_buffer_resource>()) {}
@@ -65,74 +61,97 @@ void ConnectedComponentCalculator::reset() {
     runs_image_.reset();
 }
 
-BinaryConnectedComponent* ConnectedComponentCalculator::new_piece(BinaryRun const& run, int row) {
+BeingProcessedStroke ConnectedComponentCalculator::new_piece(BinaryRun const& run, int row, Labelling& labelling) {
     BinaryConnectedComponent* piece = pool_.create(entries_memory_.get());
-    piece->stroke_.init(run, row, keep_runs_);
-    return piece;
+    piece->stroke_.init(run, row, false);
+    labelling.pieces.push_back(piece);
+    return {piece, &run, static_cast<std::uint32_t>(labelling.pieces.size() - 1)};
 }
 
 void ConnectedComponentCalculator::formulate_connected_components(Geoimage const& image) {
     RunsInImage::check_readable(image);
     reset();
     extension_ = eight_neighborhood_ ? 1 : 0;
-    if (keep_runs_)
+    Labelling labelling;
+    if (keep_runs_) {
         runs_image_ = boost::make_shared<RunsInImage>(image);
-    entries_memory_ = std::make_unique<std::pmr::monotonic_buffer_resource>(entries_arena_size(runs_image_));
-
-    std::vector<BeingProcessedStroke> above;
-    std::vector<BeingProcessedStroke> current;
+        std::size_t runs = 0;
+        for (int y = 0; y < runs_image_->size(); ++y)
+            runs += static_cast<std::size_t>((*runs_image_)[y].size());
+        entries_memory_ = std::make_unique<std::pmr::monotonic_buffer_resource>(
+            std::max<std::size_t>(runs, 1) * sizeof(BinaryStroke::RunEntry));
+        labelling.run_piece.reserve(runs);
+        for (int y = 0; y < image.Height(); ++y)
+            label_row((*runs_image_)[y], y, labelling);
+        record_run_entries(labelling);
+        return;
+    }
+    // Two buffers in turn keep the row above valid while this one is labelled.
     RunsInLine scanned[2];
     for (int y = 0; y < image.Height(); ++y) {
-        RunsInLine const* runs = nullptr;
-        if (keep_runs_) {
-            runs = &(*runs_image_)[y];
-        } else {
-            // Two buffers in turn keep the row above valid while this one is labelled.
-            RunsInImage::scan_row(image, y, scanned[y % 2]);
-            runs = &scanned[y % 2];
-        }
-        label_row(*runs, y, above, current);
-        above.swap(current);
+        RunsInImage::scan_row(image, y, scanned[y % 2]);
+        label_row(scanned[y % 2], y, labelling);
     }
+}
+
+// Entries are recorded after the pass, so that every piece's array is
+// allocated once, at its final size, from one arena.
+void ConnectedComponentCalculator::record_run_entries(Labelling const& labelling) {
+    std::vector<std::uint32_t> counts(labelling.pieces.size(), 0);
+    for (std::uint32_t piece : labelling.run_piece)
+        ++counts[piece];
+    for (std::size_t i = 0; i < labelling.pieces.size(); ++i)
+        labelling.pieces[i]->stroke_.reserve_entries(counts[i]);
+    std::size_t next = 0;
+    for (int y = 0; y < runs_image_->size(); ++y)
+        for (BinaryRun const& run : (*runs_image_)[y].runs())
+            labelling.pieces[labelling.run_piece[next++]]->stroke_.append_entry(run, y);
 }
 
 // One row against the strokes of the row above, with a cursor into them that
 // carries over from run to run.
-void ConnectedComponentCalculator::label_row(RunsInLine const& runs, int row,
-                                             std::vector<BeingProcessedStroke> const& above,
-                                             std::vector<BeingProcessedStroke>& current) {
+void ConnectedComponentCalculator::label_row(RunsInLine const& runs, int row, Labelling& labelling) {
+    // Locals, so that the writes into pieces do not force reloads.
+    BeingProcessedStroke const* const above = labelling.above.data();
+    std::size_t const above_count = labelling.above.size();
+    int const extension = extension_;
+    bool const keep = keep_runs_;
+    std::vector<BeingProcessedStroke>& current = labelling.current;
     current.clear();
     std::size_t cursor = 0;
     BinaryConnectedComponent* previous_run_piece = nullptr;
     for (BinaryRun const& run : runs.runs()) {
-        while (cursor < above.size() && above[cursor].run->last + extension_ < run.first)
+        while (cursor < above_count && above[cursor].run->last + extension < run.first)
             ++cursor;
-        BinaryConnectedComponent* piece = nullptr;
-        for (; cursor < above.size(); ++cursor) {
+        BeingProcessedStroke assigned{nullptr, &run, 0};
+        for (; cursor < above_count; ++cursor) {
             BeingProcessedStroke const& stroke = above[cursor];
-            if (stroke.run->first > run.last + extension_)
+            if (stroke.run->first > run.last + extension)
                 break;
-            if (piece == nullptr) {
+            if (assigned.piece == nullptr) {
                 if (stroke.piece != previous_run_piece) {
-                    piece = stroke.piece;
-                    piece->stroke_.update(run, row, keep_runs_);
+                    assigned = {stroke.piece, &run, stroke.index};
+                    assigned.piece->stroke_.update(run, row, false);
                 } else {
                     // The piece already took the run to the left: a new piece
                     // takes this one and heads the component.
-                    piece = new_piece(run, row);
-                    piece->merge(*stroke.piece);
+                    assigned = new_piece(run, row, labelling);
+                    assigned.piece->merge(*stroke.piece);
                 }
-            } else if (piece->get_first_element() != stroke.piece->get_first_element()) {
-                piece->merge(*stroke.piece);
+            } else if (assigned.piece->get_first_element() != stroke.piece->get_first_element()) {
+                assigned.piece->merge(*stroke.piece);
             }
             if (stroke.run->last > run.last)
                 break;
         }
-        if (piece == nullptr)
-            piece = new_piece(run, row);
-        current.push_back({piece, &run});
-        previous_run_piece = piece;
+        if (assigned.piece == nullptr)
+            assigned = new_piece(run, row, labelling);
+        current.push_back(assigned);
+        if (keep)
+            labelling.run_piece.push_back(assigned.index);
+        previous_run_piece = assigned.piece;
     }
+    labelling.above.swap(labelling.current);
 }
 
 void ConnectedComponentCalculator::ensure_labelled(Geoimage const& image) {

@@ -6,9 +6,13 @@ namespace geometric {
 
 RunsInImage::RunsInImage(Geoimage const& image) {
     check_readable(image);
-    rows_.resize(static_cast<std::size_t>(image.Height() > 0 ? image.Height() : 0));
-    for (int y = 0; y < size(); ++y)
-        scan_row(image, y, rows_[static_cast<std::size_t>(y)]);
+    // Each row is scanned into one buffer and copied out at its exact size.
+    RunsInLine scanned;
+    rows_.reserve(static_cast<std::size_t>(image.Height() > 0 ? image.Height() : 0));
+    for (int y = 0; y < image.Height(); ++y) {
+        scan_row(image, y, scanned);
+        rows_.push_back(scanned);
+    }
 }
 
 void RunsInImage::scan_row(Geoimage const& image, int row, RunsInLine& runs) {

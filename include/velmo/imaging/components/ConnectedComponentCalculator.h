@@ -1,6 +1,7 @@
 #ifndef VELMO_IMAGING_COMPONENTS_CONNECTEDCOMPONENTCALCULATOR_H
 #define VELMO_IMAGING_COMPONENTS_CONNECTEDCOMPONENTCALCULATOR_H
 
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <memory_resource>
@@ -20,10 +21,12 @@
 
 namespace geometric {
 
-// One piece per run of the row just labelled.
+// One piece per run of the row just labelled; `index` is the piece's place
+// in creation order.
 struct BeingProcessedStroke {
     BinaryConnectedComponent* piece;
     BinaryRun const* run;
+    std::uint32_t index;
 };
 
 // Labels the foreground of a bitonal image (or of an 8-bit image, non-zero
@@ -92,10 +95,11 @@ public:
 
 private:
     void ensure_labelled(Geoimage const& image);
+    struct Labelling;
     void reset();
-    BinaryConnectedComponent* new_piece(BinaryRun const& run, int row);
-    void label_row(RunsInLine const& runs, int row, std::vector<BeingProcessedStroke> const& above,
-                   std::vector<BeingProcessedStroke>& current);
+    BeingProcessedStroke new_piece(BinaryRun const& run, int row, Labelling& labelling);
+    void label_row(RunsInLine const& runs, int row, Labelling& labelling);
+    void record_run_entries(Labelling const& labelling);
     void relink_from(ConnectedComponentCalculator const& source);
 
     bool keep_runs_ = true;
