@@ -59,6 +59,7 @@ void ConnectedComponentCalculator::relink_from(ConnectedComponentCalculator cons
 void ConnectedComponentCalculator::reset() {
     pool_.clear();
     runs_image_.reset();
+    entries_memory_->release();
 }
 
 BeingProcessedStroke ConnectedComponentCalculator::new_piece(BinaryRun const& run, int row, Labelling& labelling) {

@@ -45,28 +45,25 @@ unsigned char* row_of(unsigned char* data, int bytes_per_row, int y) {
     return data + static_cast<std::ptrdiff_t>(y) * bytes_per_row;
 }
 
-// Sets or clears rows from ... to - 1 of column c.
-void paint_column(unsigned char* data, int bytes_per_row, int c, int from, int to, bool set) {
-    if (from >= to)
-        return;
-    unsigned char const bit = static_cast<unsigned char>(0x80u >> (c % 8));
-    unsigned char* p = row_of(data, bytes_per_row, from) + c / 8;
-    for (int y = from; y < to; ++y, p += bytes_per_row)
-        *p = set ? (*p | bit) : (*p & static_cast<unsigned char>(~bit));
+// Sets or clears rows from ... to - 1 of columns first ... last.
+void paint_rows(unsigned char* data, int bytes_per_row, int first, int last, int from, int to, bool set) {
+    for (int y = from; y < to; ++y)
+        set_bit_span(row_of(data, bytes_per_row, y), first, last, set);
 }
 
-// Calls visit(c) for every black column of row y within the window.
+// Calls visit(first, last) for every run of black columns of row y within
+// the window.
 template <class Visit>
-void for_each_black_column(unsigned char* data, int bytes_per_row, int x0, int x1, int y, RunsInLine& runs,
-                           Visit visit) {
+void for_each_black_span(unsigned char* data, int bytes_per_row, int x0, int x1, int y, RunsInLine& runs,
+                         Visit visit) {
     runs.formulate_runs(row_of(data, bytes_per_row, y), x0, x1 - x0);
     for (BinaryRun const& run : runs.runs())
-        for (int c = x0 + run.first; c <= x0 + run.last; ++c)
-            visit(c);
+        visit(x0 + run.first, x0 + run.last);
 }
 
-// Calls at(c, y) for every column c whose value differs between rows y - 1
-// and y (y0 < y < y1), reading the rows as they stand when row y is reached.
+// Calls at(first, last, y) for every run of columns whose value differs
+// between rows y - 1 and y (y0 < y < y1), reading the rows as they stand when
+// row y is reached.
 template <class Transition>
 void for_each_transition(unsigned char* data, int bytes_per_row, int x0, int x1, int y0, int y1,
                          Transition at) {
@@ -81,8 +78,23 @@ void for_each_transition(unsigned char* data, int bytes_per_row, int x0, int x1,
             changes[static_cast<std::size_t>(b)] = row[b] ^ above[b];
         runs.formulate_runs(changes.data(), x0, x1 - x0);
         for (BinaryRun const& run : runs.runs())
-            for (int c = x0 + run.first; c <= x0 + run.last; ++c)
-                at(c, y);
+            at(x0 + run.first, x0 + run.last, y);
+    }
+}
+
+// Splits columns first ... last into stretches of equal state (state[c - x0])
+// and replaces each stretch's state with what step(from, to, state) returns.
+// Columns are independent, so a stretch is handled at once.
+template <class Step>
+void step_stretches(std::vector<int>& state, int x0, int first, int last, Step step) {
+    for (int c = first; c <= last;) {
+        int const value = state[static_cast<std::size_t>(c - x0)];
+        int end = c;
+        while (end < last && state[static_cast<std::size_t>(end + 1 - x0)] == value)
+            ++end;
+        int const next = step(c, end, value);
+        std::fill(state.begin() + (c - x0), state.begin() + (end + 1 - x0), next);
+        c = end + 1;
     }
 }
 
@@ -97,24 +109,26 @@ void for_each_row_runs(unsigned char* data, int bytes_per_row, int x0, int x1, i
     }
 }
 
-// Vertical erosion and opening: black runs of a column, [start, end - 1], are
-// handed to close_run as they end; runs reaching the last row end at y1.
+// Vertical erosion and opening: black runs of columns first ... last, rows
+// start ... end - 1, are handed to close_run(first, last, start, end) as they
+// end; runs reaching the last row end at y1.
 template <class CloseRun>
 void close_column_runs(unsigned char* data, int bytes_per_row, int x0, int x1, int y0, int y1, CloseRun close_run) {
     std::vector<int> start(static_cast<std::size_t>(x1 - x0), -1);
     RunsInLine runs;
-    for_each_black_column(data, bytes_per_row, x0, x1, y0, runs, [&](int c) { start[c - x0] = y0; });
-    auto at = [&](int c, int y) {
-        int& s = start[static_cast<std::size_t>(c - x0)];
-        if (s != -1) {
-            close_run(c, s, y);
-            s = -1;
-        } else {
-            s = y;
-        }
+    for_each_black_span(data, bytes_per_row, x0, x1, y0, runs, [&](int first, int last) {
+        std::fill(start.begin() + (first - x0), start.begin() + (last + 1 - x0), y0);
+    });
+    auto at = [&](int first, int last, int y) {
+        step_stretches(start, x0, first, last, [&](int from, int to, int s) {
+            if (s == -1)
+                return y;
+            close_run(from, to, s, y);
+            return -1;
+        });
     };
     for_each_transition(data, bytes_per_row, x0, x1, y0, y1, at);
-    for_each_black_column(data, bytes_per_row, x0, x1, y1 - 1, runs, [&](int c) { at(c, y1); });
+    for_each_black_span(data, bytes_per_row, x0, x1, y1 - 1, runs, [&](int first, int last) { at(first, last, y1); });
 }
 
 }  // namespace
@@ -172,38 +186,39 @@ void GeoMorphological::open_x(int L, unsigned char* data, int bytes_per_row, int
 void GeoMorphological::dilate_y(int L, unsigned char* data, int bytes_per_row, int x0, int x1, int y0, int y1) {
     if (!check_window(L, data, bytes_per_row, x0, x1, y0, y1))
         return;
-    // gap_start[c]: the row where the current white gap of column c began,
-    // -1 while the column is black.
+    // gap_start[c - x0]: the row where the current white gap of column c
+    // began, -1 while the column is black.
     std::vector<int> gap_start(static_cast<std::size_t>(x1 - x0), y0);
     RunsInLine runs;
-    for_each_black_column(data, bytes_per_row, x0, x1, y0, runs, [&](int c) { gap_start[c - x0] = -1; });
-    for_each_transition(data, bytes_per_row, x0, x1, y0, y1, [&](int c, int y) {
-        int& gap = gap_start[static_cast<std::size_t>(c - x0)];
-        if (gap == -1) {
-            gap = y;
-            return;
-        }
-        if (gap > y0 && L > 0)
-            paint_column(data, bytes_per_row, c, gap, clip_add(gap, L, y1), true);
-        paint_column(data, bytes_per_row, c, std::max(y - L, gap), y, true);
-        gap = -1;
+    for_each_black_span(data, bytes_per_row, x0, x1, y0, runs, [&](int first, int last) {
+        std::fill(gap_start.begin() + (first - x0), gap_start.begin() + (last + 1 - x0), -1);
     });
-    for (int c = x0; c < x1; ++c) {
-        int const gap = gap_start[static_cast<std::size_t>(c - x0)];
+    for_each_transition(data, bytes_per_row, x0, x1, y0, y1, [&](int first, int last, int y) {
+        step_stretches(gap_start, x0, first, last, [&](int from, int to, int gap) {
+            if (gap == -1)
+                return y;
+            if (gap > y0 && L > 0)
+                paint_rows(data, bytes_per_row, from, to, gap, clip_add(gap, L, y1), true);
+            paint_rows(data, bytes_per_row, from, to, std::max(y - L, gap), y, true);
+            return -1;
+        });
+    });
+    step_stretches(gap_start, x0, x0, x1 - 1, [&](int from, int to, int gap) {
         if (gap > y0)
-            paint_column(data, bytes_per_row, c, gap, clip_add(gap, L, y1), true);
-    }
+            paint_rows(data, bytes_per_row, from, to, gap, clip_add(gap, L, y1), true);
+        return gap;
+    });
 }
 
 void GeoMorphological::erode_y(int L, unsigned char* data, int bytes_per_row, int x0, int x1, int y0, int y1) {
     if (!check_window(L, data, bytes_per_row, x0, x1, y0, y1))
         return;
-    close_column_runs(data, bytes_per_row, x0, x1, y0, y1, [&](int c, int start, int end) {
+    close_column_runs(data, bytes_per_row, x0, x1, y0, y1, [&](int first, int last, int start, int end) {
         if (static_cast<long long>(start) + L < static_cast<long long>(end) - L) {
-            paint_column(data, bytes_per_row, c, start, start + L, false);
-            paint_column(data, bytes_per_row, c, end - L, end, false);
+            paint_rows(data, bytes_per_row, first, last, start, start + L, false);
+            paint_rows(data, bytes_per_row, first, last, end - L, end, false);
         } else {
-            paint_column(data, bytes_per_row, c, start, end, false);
+            paint_rows(data, bytes_per_row, first, last, start, end, false);
         }
     });
 }
@@ -211,9 +226,9 @@ void GeoMorphological::erode_y(int L, unsigned char* data, int bytes_per_row, in
 void GeoMorphological::open_y(int L, unsigned char* data, int bytes_per_row, int x0, int x1, int y0, int y1) {
     if (!check_window(L, data, bytes_per_row, x0, x1, y0, y1))
         return;
-    close_column_runs(data, bytes_per_row, x0, x1, y0, y1, [&](int c, int start, int end) {
+    close_column_runs(data, bytes_per_row, x0, x1, y0, y1, [&](int first, int last, int start, int end) {
         if (end - start < L)
-            paint_column(data, bytes_per_row, c, start, end, false);
+            paint_rows(data, bytes_per_row, first, last, start, end, false);
     });
 }
 
