@@ -28,28 +28,28 @@ void require_inside(Geobox<int> const& box, int zoom, Geoimage const& image) {
 
 }  // namespace
 
-BinaryConnectedComponent* BinaryConnectedComponent::get_first_element() {
-    BinaryConnectedComponent* root = this;
-    while (root->previous_ != nullptr)
-        root = root->first_cache_ != nullptr ? root->first_cache_ : root->previous_;
-    for (BinaryConnectedComponent* p = this; p != root;) {
-        BinaryConnectedComponent* step = p->first_cache_ != nullptr ? p->first_cache_ : p->previous_;
-        p->first_cache_ = root;
+// The end of the chain along `link`, taking the remembered `cache` jumps where
+// present; afterwards every piece passed remembers the end. A remembered piece
+// always lies between a piece and the chain's end, so the walk only advances.
+BinaryConnectedComponent* BinaryConnectedComponent::chain_end(BinaryConnectedComponent* start, Link link,
+                                                              Link cache) {
+    BinaryConnectedComponent* end = start;
+    while (end->*link != nullptr)
+        end = end->*cache != nullptr ? end->*cache : end->*link;
+    for (BinaryConnectedComponent* p = start; p != end;) {
+        BinaryConnectedComponent* step = p->*cache != nullptr ? p->*cache : p->*link;
+        p->*cache = end;
         p = step;
     }
-    return root;
+    return end;
+}
+
+BinaryConnectedComponent* BinaryConnectedComponent::get_first_element() {
+    return chain_end(this, &BinaryConnectedComponent::previous_, &BinaryConnectedComponent::first_cache_);
 }
 
 BinaryConnectedComponent* BinaryConnectedComponent::get_last_element() {
-    BinaryConnectedComponent* last = this;
-    while (last->next_ != nullptr)
-        last = last->last_cache_ != nullptr ? last->last_cache_ : last->next_;
-    for (BinaryConnectedComponent* p = this; p != last;) {
-        BinaryConnectedComponent* step = p->last_cache_ != nullptr ? p->last_cache_ : p->next_;
-        p->last_cache_ = last;
-        p = step;
-    }
-    return last;
+    return chain_end(this, &BinaryConnectedComponent::next_, &BinaryConnectedComponent::last_cache_);
 }
 
 void BinaryConnectedComponent::merge(BinaryConnectedComponent& other) {

@@ -56,13 +56,15 @@ std::string run_at(int length, int first, int width) {
     return row;
 }
 
+// An operation with its length, a row or column before and after it.
+struct Case {
+    ImageOp op;
+    int L;
+    std::string before;
+    std::string after;
+};
+
 TEST(GeoMorphological, RowOperationsOnRuns) {
-    struct Case {
-        ImageOp op;
-        int L;
-        std::string before;
-        std::string after;
-    };
     std::vector<Case> const cases = {
         {&GeoMorphological::dilate_x, 2, ".....#....", "...#####.."},
         {&GeoMorphological::dilate_x, 2, "#.........", "###......."},
@@ -78,12 +80,6 @@ TEST(GeoMorphological, RowOperationsOnRuns) {
 }
 
 TEST(GeoMorphological, ColumnOperations) {
-    struct Case {
-        ImageOp op;
-        int L;
-        std::string before;
-        std::string after;
-    };
     std::vector<Case> const cases = {
         {&GeoMorphological::open_y, 16, run_at(18, 3, 30), run_at(18, 3, 30)},
         {&GeoMorphological::open_y, 16, run_at(15, 3, 30), std::string(30, '.')},

@@ -60,6 +60,9 @@ public:
 
 private:
     friend class ConnectedComponentCalculator;
+    using Link = BinaryConnectedComponent* BinaryConnectedComponent::*;
+
+    static BinaryConnectedComponent* chain_end(BinaryConnectedComponent* start, Link link, Link cache);
 
     Geobox<int> box_of_tail() const;
     void paint_bitonal(Geoimage& image, bool set) const;
