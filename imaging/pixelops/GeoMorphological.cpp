@@ -280,9 +280,11 @@ namespace {
 // a op= b over a's bytes, with b of a's layout.
 template <class Op>
 void combine(Geoimage& a, Geoimage const& b, Op op) {
-    if (a.byte_width() != b.byte_width() || a.Height() != b.Height() || (a.Empty() != b.Empty()))
+    if (a.byte_width() != b.byte_width() || a.Height() != b.Height())
         throw Geometricexception("images differ in layout");
-    std::size_t const bytes = static_cast<std::size_t>(a.byte_width()) * static_cast<std::size_t>(a.Height());
+    std::size_t const bytes = a.Height() > 0 ? static_cast<std::size_t>(a.byte_width()) * a.Height() : 0;
+    if (bytes > 0 && (a.Empty() || b.Empty()))
+        throw Geometricexception("images have no pixels");
     unsigned char* target = a.obtain_buffer();
     unsigned char const* source = b.obtain_buffer();
     for (std::size_t i = 0; i < bytes; ++i)

@@ -198,6 +198,9 @@ TEST(GeoMorphological, TwoImageOperations) {
     GeoMorphological().remove_denotation(a, b);
     EXPECT_EQ(drawing(a), (Rows{"#...", "...."}));
     EXPECT_THROW(GeoMorphological().or2(a, picture({"#"})), geometric::Geometricexception);
+    Geoimage rowless(2, 8, Geoimage::BITONAL, 300, 300, nullptr);
+    EXPECT_THROW(GeoMorphological().xor2(rowless, Geoimage(2, 8, Geoimage::BITONAL, 300, 300, nullptr)),
+                 geometric::Geometricexception);
 }
 
 }  // namespace
