@@ -142,6 +142,10 @@ TEST(GeoMorphological, RawFormsWorkOnTheirWindowOnly) {
     // The window's ends count as background: the run inside it loses two
     // pixels at each of them.
     EXPECT_EQ(drawing(image)[1], "########..########..############");
+    // Along y, only columns 8 ... 11 of rows 0 ... 1 are opened away.
+    Geoimage tall = picture(Rows(3, std::string(16, '#')));
+    GeoMorphological().open_y(4, tall.obtain_buffer(), tall.byte_width(), 8, 12, 0, 2);
+    EXPECT_EQ(drawing(tall), (Rows{"########....####", "########....####", "################"}));
     EXPECT_THROW(GeoMorphological().dilate_x(-1, image.obtain_buffer(), image.byte_width(), 0, 32, 0, 2),
                  geometric::Geometricexception);
     EXPECT_THROW(GeoMorphological().dilate_y(1, image.obtain_buffer(), image.byte_width(), 0, 33, 0, 2),
