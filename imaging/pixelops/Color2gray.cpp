@@ -4,18 +4,113 @@
 #include <utility>
 #include <vector>
 
+#include "imaging/pixelops/ImageArguments.h"
+#include "velmo/imaging/image/Geometricexception.h"
+#include "velmo/imaging/image/GeoimageTypeTransformer.h"
+
 namespace geometric {
+
+namespace {
+
+unsigned luminance(unsigned r, unsigned g, unsigned b) { return (299u * r + 587u * g + 114u * b) / 1000u; }
+
+// Grey byte i from the pixel of step bytes at i * step, whose R, G, B bytes
+// sit at the given offsets. Writing may run over the bytes being read as long
+// as dst is at or before src (in-place colour conversion).
+template <int step, int r, int g, int b>
+void luminance_row(unsigned char const* src, unsigned char* dst, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        unsigned char const* p = src + step * i;
+        dst[i] = static_cast<unsigned char>(luminance(p[r], p[g], p[b]));
+    }
+}
+
+std::size_t pixel_count(Geoimage const& image) {
+    return static_cast<std::size_t>(image.Width()) * static_cast<std::size_t>(image.Height());
+}
+
+constexpr int luminance_method = 0;
+
+}  // namespace
+
+void Color2gray::transform_color_gray(Geoimage& image) const {
+    if (gray_method_ == luminance_method)
+        norm_color_gray(image);
+}
+
+void Color2gray::transform_color_gray(Geoimage const& in, Geoimage& out) const {
+    if (gray_method_ != luminance_method)
+        return;
+    if (&in == &out) {
+        // A fresh grey image would release the pixels before they are read.
+        Geoimage grey;
+        norm_color_gray(in, grey);
+        if (!shares_pixels(in, grey))
+            out = grey;
+        return;
+    }
+    norm_color_gray(in, out);
+}
+
+void Color2gray::norm_color_gray(Geoimage& image) {
+    if (image.obtain_type() != Geoimage::COLOR)
+        return;
+    luminance_row<3, 0, 1, 2>(image.begin(), image.begin(), pixel_count(image));
+    image.color_2_gray_type();
+}
+
+void Color2gray::norm_color_gray(Geoimage const& in, Geoimage& out) {
+    switch (in.obtain_type()) {
+    case Geoimage::COLOR:
+        out.new_grey_img(in.Height(), in.Width());
+        luminance_row<3, 0, 1, 2>(in.begin(), out.begin(), pixel_count(in));
+        break;
+    case Geoimage::BGRA:
+        out.new_grey_img(in.Height(), in.Width());
+        luminance_row<4, 2, 1, 0>(in.begin(), out.begin(), pixel_count(in));
+        break;
+    case Geoimage::GREY:
+        in.shallow_copy_to(out);
+        break;
+    case Geoimage::BITONAL:
+        // Black 1 becomes 255, white 0 stays 0: the grey page is inverted.
+        GeoimageTypeTransformer::transform_geo_binary_2_gray(in, out);
+        for (unsigned char* p = out.begin(); p != out.end(); ++p)
+            *p = static_cast<unsigned char>(0u - *p);
+        break;
+    default:
+        // No pixel format: there are no bits to read behind the pixels.
+        if (in.PixelNum() > 0)
+            throw Geometricexception("Unknown image data type");
+        out.new_grey_img(in.Height(), in.Width());
+        break;
+    }
+}
+
+void Color2gray::find_bright_color(int n, unsigned char const* rgb, unsigned char* out) {
+    if (n < 1)
+        throw Geometricexception("find_bright_color needs at least one colour");
+    unsigned char const* best = rgb;
+    for (int i = 1; i < n; ++i) {
+        unsigned char const* c = rgb + 3 * i;
+        if (luminance(c[0], c[1], c[2]) > luminance(best[0], best[1], best[2]))
+            best = c;
+    }
+    std::copy(best, best + 3, out);
+}
 
 void Color2gray::find_above_median_color(int n, unsigned char const* rgb, unsigned char* out) {
     if (n < 1)
         return;
-    std::vector<std::pair<int, int>> order(static_cast<std::size_t>(n));
+    std::vector<std::pair<unsigned, int>> order(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         unsigned char const* c = rgb + 3 * i;
-        order[i] = {(299 * c[0] + 587 * c[1] + 114 * c[2]) / 1000, i};
+        order[i] = {luminance(c[0], c[1], c[2]), i};
     }
     std::stable_sort(order.begin(), order.end(),
-                     [](std::pair<int, int> const& a, std::pair<int, int> const& b) { return a.first > b.first; });
+                     [](std::pair<unsigned, int> const& a, std::pair<unsigned, int> const& b) {
+                         return a.first > b.first;
+                     });
     int const k = std::max(n / 2, 1);
     int sum[3] = {0, 0, 0};
     for (int i = 0; i < k; ++i)

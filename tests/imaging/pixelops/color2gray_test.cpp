@@ -1,0 +1,129 @@
+#include <velmo/imaging/image/Geometricexception.h>
+#include <velmo/imaging/pixelops/Color2gray.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "imaging/pixelops/pixelops_test_images.h"
+
+namespace {
+
+using geometric::Color2gray;
+using geometric::Geoimage;
+using pixelops_test::bytes_of;
+using pixelops_test::image_of;
+
+std::vector<unsigned char> const primaries_rgb = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 10, 20, 30};
+std::vector<unsigned char> const primaries_grey = {76, 149, 29, 255, 0, 18};
+
+TEST(Color2grayTest, ColourPixelsBecomeTheirLuminance) {
+    Geoimage const colour = image_of(3, 2, Geoimage::COLOR, primaries_rgb);
+    Geoimage grey;
+    Color2gray().transform_color_gray(colour, grey);
+    EXPECT_EQ(grey.obtain_type(), Geoimage::GREY);
+    EXPECT_EQ(grey.Width(), 3);
+    EXPECT_EQ(grey.Height(), 2);
+    EXPECT_EQ(bytes_of(grey), primaries_grey);
+}
+
+TEST(Color2grayTest, InPlaceKeepsTheAllocationAndBecomesGrey) {
+    Geoimage colour = image_of(3, 2, Geoimage::COLOR, primaries_rgb);
+    unsigned char const* buffer = colour.begin();
+    Color2gray().transform_color_gray(colour);
+    EXPECT_EQ(colour.begin(), buffer);
+    EXPECT_EQ(colour.obtain_type(), Geoimage::GREY);
+    EXPECT_EQ(colour.byte_width(), 3);
+    EXPECT_EQ(bytes_of(colour), primaries_grey);
+}
+
+TEST(Color2grayTest, InPlaceLeavesOtherTypesAlone) {
+    Geoimage bgra = image_of(1, 1, Geoimage::BGRA, {1, 2, 3, 4});
+    Color2gray().transform_color_gray(bgra);
+    EXPECT_EQ(bgra.obtain_type(), Geoimage::BGRA);
+    EXPECT_EQ(bytes_of(bgra), (std::vector<unsigned char>{1, 2, 3, 4}));
+}
+
+TEST(Color2grayTest, FourBytePixelsAreBlueGreenRed) {
+    Geoimage const bgra = image_of(3, 1, Geoimage::BGRA, {255, 0, 0, 9, 0, 0, 255, 0, 0, 255, 0, 255});
+    Geoimage grey;
+    Color2gray().transform_color_gray(bgra, grey);
+    EXPECT_EQ(bytes_of(grey), (std::vector<unsigned char>{29, 76, 149}));
+}
+
+TEST(Color2grayTest, BitonalPageBecomesItsInverseGrey) {
+    // Width 11 leaves padding bits in each 32-bit row.
+    std::vector<unsigned char> bits(11 * 3, 0);
+    bits[0] = bits[10] = bits[11 + 5] = bits[22 + 3] = 1;
+    Geoimage const bitonal = image_of(11, 3, Geoimage::BITONAL, bits);
+    Geoimage grey;
+    Color2gray().transform_color_gray(bitonal, grey);
+    ASSERT_EQ(grey.obtain_type(), Geoimage::GREY);
+    ASSERT_EQ(grey.size(), 33);
+    for (std::size_t i = 0; i < bits.size(); ++i)
+        EXPECT_EQ(grey.begin()[i], bits[i] ? 255 : 0) << i;
+}
+
+TEST(Color2grayTest, GreyInputIsAliasedNotCopied) {
+    Geoimage grey_page = pixelops_test::grey_of(2, 2, {1, 2, 3, 4});
+    Geoimage out;
+    Color2gray().transform_color_gray(grey_page, out);
+    EXPECT_EQ(out.begin(), grey_page.begin());
+    EXPECT_FALSE(out.owns_buffer());
+    out.begin()[3] = 99;
+    EXPECT_EQ(grey_page.begin()[3], 99);
+}
+
+TEST(Color2grayTest, OtherMethodsConvertNothing) {
+    Geoimage colour = image_of(3, 2, Geoimage::COLOR, primaries_rgb);
+    Geoimage out = pixelops_test::grey_of(2, 1, {7, 8});
+    Color2gray converter;
+    converter.set_gray_method(1);
+    converter.transform_color_gray(colour, out);
+    EXPECT_EQ(out.Width(), 2);
+    EXPECT_EQ(bytes_of(out), (std::vector<unsigned char>{7, 8}));
+    converter.transform_color_gray(colour);
+    EXPECT_EQ(colour.obtain_type(), Geoimage::COLOR);
+    EXPECT_EQ(bytes_of(colour), primaries_rgb);
+}
+
+TEST(Color2grayTest, ConvertingAnImageIntoItselfLeavesTheCallersRowsAlone) {
+    std::vector<unsigned char> rows = primaries_rgb;
+    Geoimage page(2, 3, Geoimage::COLOR, 300, 300, rows.data());
+    Color2gray().transform_color_gray(page, page);
+    EXPECT_EQ(page.obtain_type(), Geoimage::GREY);
+    EXPECT_EQ(bytes_of(page), primaries_grey);
+    EXPECT_EQ(rows, primaries_rgb);
+
+    Geoimage bitonal = image_of(2, 1, Geoimage::BITONAL, {1, 0});
+    Color2gray().transform_color_gray(bitonal, bitonal);
+    EXPECT_EQ(bytes_of(bitonal), (std::vector<unsigned char>{255, 0}));
+}
+
+TEST(Color2grayTest, ImageWithoutPixelFormatIsRefused) {
+    Geoimage const none(2, 2, Geoimage::NONE);
+    Geoimage out;
+    EXPECT_THROW(Color2gray().transform_color_gray(none, out), geometric::Geometricexception);
+}
+
+TEST(Color2grayTest, BrightColourIsTheFirstOfLargestLuminance) {
+    // Luminances 76, 149, 149 (the later one differs in its bytes), 29.
+    std::vector<unsigned char> const colours = {255, 0, 0, 0, 255, 0, 1, 254, 2, 0, 0, 255};
+    unsigned char out[3] = {};
+    Color2gray::find_bright_color(4, colours.data(), out);
+    EXPECT_EQ(std::vector<unsigned char>(out, out + 3), (std::vector<unsigned char>{0, 255, 0}));
+    Color2gray::find_bright_color(1, colours.data() + 9, out);
+    EXPECT_EQ(std::vector<unsigned char>(out, out + 3), (std::vector<unsigned char>{0, 0, 255}));
+    EXPECT_THROW(Color2gray::find_bright_color(0, colours.data(), out), geometric::Geometricexception);
+}
+
+TEST(Color2grayTest, AboveMedianColourIsTheMeanOfTheBrighterHalf) {
+    std::vector<unsigned char> const colours = {10, 10, 10, 200, 100, 50, 20, 20, 20, 100, 200, 60};
+    unsigned char out[3] = {};
+    Color2gray::find_above_median_color(4, colours.data(), out);
+    EXPECT_EQ(std::vector<unsigned char>(out, out + 3), (std::vector<unsigned char>{150, 150, 55}));
+    Color2gray::find_above_median_color(1, colours.data() + 3, out);
+    EXPECT_EQ(std::vector<unsigned char>(out, out + 3), (std::vector<unsigned char>{200, 100, 50}));
+}
+
+}  // namespace
