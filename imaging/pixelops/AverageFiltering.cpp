@@ -155,7 +155,7 @@ constexpr std::uint64_t max_pixel() {
 
 // One output row from the column sums: a running sum of wx columns.
 template <typename T>
-void emit_row(std::uint32_t const* column, int out_width, int wx, RoundedMean const& mean, T* o) {
+void emit_row(std::uint32_t const* column, int out_width, int wx, RoundedMean mean, T* o) {
     std::uint32_t sum = 0;
     for (int j = 0; j < wx; ++j)
         sum += column[j];

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "imaging/pixelops/ConstantDivisor.h"
@@ -27,11 +28,41 @@ void reduce_into(Geoimage const& in, Geoimage& out, int rate, Reduce reduce) {
     });
 }
 
+// Sums of rate neighbouring column sums, divided by the block area. The
+// working rates of large pages get their own unrolled loop, with Rate a
+// compile-time constant.
+template <typename Rate>
+void reduce_row(std::uint32_t const* column, int count, Rate rate, ConstantDivisor divide, unsigned char* o) {
+    std::size_t const r = static_cast<std::size_t>(rate);
+    for (int i = 0; i < count; ++i, column += r) {
+        std::uint32_t sum = 0;
+        for (std::size_t k = 0; k < r; ++k)
+            sum += column[k];
+        o[i] = static_cast<unsigned char>(divide(sum));
+    }
+}
+
+template <int rate>
+using FixedRate = std::integral_constant<int, rate>;
+
+void reduce_row_at_rate(std::uint32_t const* column, int count, int rate, ConstantDivisor const& divide,
+                        unsigned char* o) {
+    switch (rate) {
+    case 3:
+        return reduce_row(column, count, FixedRate<3>(), divide, o);
+    case 4:
+        return reduce_row(column, count, FixedRate<4>(), divide, o);
+    default:
+        return reduce_row(column, count, rate, divide, o);
+    }
+}
+
 // Column sums over the band of rate rows, then sums of rate columns.
 void block_means(Geoimage const& in, Geoimage& out, int rate) {
     std::size_t const in_width = to_size(in.Width());
     std::size_t const r = to_size(rate);
-    std::size_t const span = to_size(out.Width()) * r;
+    int const width = out.Width();
+    std::size_t const span = to_size(width) * r;
     ConstantDivisor const divide(static_cast<std::uint32_t>(rate * rate), 255ull * r * r);
     std::vector<std::uint32_t> column(span);
     for (int j = 0; j < out.Height(); ++j) {
@@ -43,14 +74,7 @@ void block_means(Geoimage const& in, Geoimage& out, int rate) {
             for (std::size_t x = 0; x < span; ++x)
                 column[x] += row[x];
         }
-        unsigned char* o = out.get_nth_line(j);
-        std::uint32_t const* c = column.data();
-        for (int i = 0; i < out.Width(); ++i, c += r) {
-            std::uint32_t sum = 0;
-            for (std::size_t k = 0; k < r; ++k)
-                sum += c[k];
-            o[i] = static_cast<unsigned char>(divide(sum));
-        }
+        reduce_row_at_rate(column.data(), width, rate, divide, out.get_nth_line(j));
     }
 }
 

@@ -27,6 +27,67 @@ TEST(Color2grayTest, ColourPixelsBecomeTheirLuminance) {
     EXPECT_EQ(bytes_of(grey), primaries_grey);
 }
 
+unsigned char luminance(unsigned r, unsigned g, unsigned b) {
+    return static_cast<unsigned char>((299 * r + 587 * g + 114 * b) / 1000);
+}
+
+// Every R, G, B combination once, as a 4096 x 4096 colour or four-byte page.
+Geoimage every_colour(Geoimage::ImageType type) {
+    int const step = type == Geoimage::COLOR ? 3 : 4;
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(step) << 24);
+    for (std::size_t c = 0; c < (1u << 24); ++c) {
+        unsigned char* p = bytes.data() + c * step;
+        unsigned char const r = static_cast<unsigned char>(c >> 16);
+        unsigned char const g = static_cast<unsigned char>(c >> 8);
+        unsigned char const b = static_cast<unsigned char>(c);
+        if (step == 3) {
+            p[0] = r, p[1] = g, p[2] = b;
+        } else {
+            p[0] = b, p[1] = g, p[2] = r, p[3] = static_cast<unsigned char>(c * 7);
+        }
+    }
+    return image_of(4096, 4096, type, bytes);
+}
+
+void expect_every_luminance(Geoimage const& grey) {
+    ASSERT_EQ(grey.size(), 1 << 24);
+    std::size_t wrong = 0;
+    for (std::size_t c = 0; c < (1u << 24); ++c)
+        wrong += grey.begin()[c] != luminance((c >> 16) & 255, (c >> 8) & 255, c & 255);
+    EXPECT_EQ(wrong, 0u);
+}
+
+TEST(Color2grayTest, EveryColourBecomesItsLuminance) {
+    for (Geoimage::ImageType type : {Geoimage::COLOR, Geoimage::BGRA}) {
+        Geoimage page = every_colour(type);
+        Geoimage grey;
+        Color2gray().transform_color_gray(page, grey);
+        expect_every_luminance(grey);
+        if (type == Geoimage::COLOR) {
+            Color2gray().transform_color_gray(page);
+            expect_every_luminance(page);
+        }
+    }
+}
+
+TEST(Color2grayTest, RowsOfAnyLengthConvertToTheEnd) {
+    for (int width : {1, 5, 15, 16, 17, 21, 37}) {
+        for (Geoimage::ImageType type : {Geoimage::COLOR, Geoimage::BGRA}) {
+            int const step = type == Geoimage::COLOR ? 3 : 4;
+            std::vector<unsigned char> const bytes = pixelops_test::random_bytes(width * 3 * step, width);
+            Geoimage const page = image_of(width, 3, type, bytes);
+            Geoimage grey;
+            Color2gray().transform_color_gray(page, grey);
+            ASSERT_EQ(grey.size(), width * 3);
+            for (int i = 0; i < width * 3; ++i) {
+                unsigned char const* p = bytes.data() + i * step;
+                unsigned char const expected = step == 3 ? luminance(p[0], p[1], p[2]) : luminance(p[2], p[1], p[0]);
+                EXPECT_EQ(grey.begin()[i], expected) << width << " " << step << " " << i;
+            }
+        }
+    }
+}
+
 TEST(Color2grayTest, InPlaceKeepsTheAllocationAndBecomesGrey) {
     Geoimage colour = image_of(3, 2, Geoimage::COLOR, primaries_rgb);
     unsigned char const* buffer = colour.begin();
