@@ -16,39 +16,28 @@ using pixelops_test::image_of;
 
 using Bytes = std::vector<unsigned char>;
 
-struct ConversionCase {
-    Bytes from;
-    Bytes to;
-};
-
-Bytes converted(void (*convert)(Geoimage&), Bytes const& pixel) {
-    Geoimage image = image_of(1, 1, Geoimage::COLOR, pixel);
-    convert(image);
-    return bytes_of(image);
-}
-
-TEST(ColorTransformTest, RgbToYCrCb) {
+TEST(ColorTransformTest, PixelsConvertWithTruncatingDivisionsAndClamps) {
+    struct Case {
+        void (*convert)(Geoimage&);
+        Bytes from;
+        Bytes to;
+    };
+    auto const to_ycrcb = ColorTransform::trans_RGB2YUV;
+    auto const to_rgb = ColorTransform::trans_YUV2RGB;
     // Green has negative Cr and Cb numerators: truncation toward zero gives
-    // 22 and 44 where a shift would floor to 21 and 43.
-    ConversionCase const cases[] = {
-        {{255, 255, 255}, {255, 128, 128}},
-        {{255, 0, 0}, {76, 255, 85}},
-        {{0, 255, 0}, {149, 22, 44}},
-        {{0, 0, 0}, {0, 128, 128}},
+    // 22 and 44 where a shift would floor to 21 and 43. The way back clamps
+    // at both ends.
+    Case const cases[] = {
+        {to_ycrcb, {255, 255, 255}, {255, 128, 128}}, {to_ycrcb, {255, 0, 0}, {76, 255, 85}},
+        {to_ycrcb, {0, 255, 0}, {149, 22, 44}},       {to_ycrcb, {0, 0, 0}, {0, 128, 128}},
+        {to_rgb, {255, 128, 128}, {255, 255, 255}},   {to_rgb, {149, 22, 44}, {1, 253, 1}},
+        {to_rgb, {255, 255, 255}, {255, 121, 255}},   {to_rgb, {0, 0, 0}, {0, 135, 0}},
     };
-    for (ConversionCase const& c : cases)
-        EXPECT_EQ(converted(ColorTransform::trans_RGB2YUV, c.from), c.to);
-}
-
-TEST(ColorTransformTest, YCrCbToRgbTruncatesAndClamps) {
-    ConversionCase const cases[] = {
-        {{255, 128, 128}, {255, 255, 255}},
-        {{149, 22, 44}, {1, 253, 1}},
-        {{255, 255, 255}, {255, 121, 255}},
-        {{0, 0, 0}, {0, 135, 0}},
-    };
-    for (ConversionCase const& c : cases)
-        EXPECT_EQ(converted(ColorTransform::trans_YUV2RGB, c.from), c.to);
+    for (Case const& c : cases) {
+        Geoimage image = image_of(1, 1, Geoimage::COLOR, c.from);
+        c.convert(image);
+        EXPECT_EQ(bytes_of(image), c.to) << int(c.from[0]) << " " << int(c.from[1]) << " " << int(c.from[2]);
+    }
 }
 
 TEST(ColorTransformTest, TypeChoosesTheDirection) {

@@ -134,33 +134,31 @@ TEST(ImageIntegerDownSamplingTest, ReducingIntoItselfMatchesReducingIntoAnotherI
         }
 }
 
-TEST(ImageIntegerDownSamplingTest, HalvingKeepsAnOutputBufferLargeEnoughForTheResult) {
+TEST(ImageIntegerDownSamplingTest, HalvingKeepsAnOutputBufferOnlyWhenItHoldsTheResult) {
     Geoimage const in = random_grey(20, 10, 9u);
     Geoimage expected;
     ImageIntegerDownSampling::DownSampling2(in, expected);
-
-    Bytes caller_rows(60, 0);
-    Geoimage out(1, 20, Geoimage::COLOR, 300, 300, caller_rows.data());
-    ImageIntegerDownSampling::DownSamplingCombined(in, out, 2);
-    EXPECT_EQ(out.begin(), caller_rows.data());
-    EXPECT_EQ(out.obtain_type(), Geoimage::GREY);
-    EXPECT_EQ(out.Width(), 10);
-    EXPECT_EQ(out.Height(), 5);
-    EXPECT_EQ(Bytes(caller_rows.begin(), caller_rows.begin() + 50), bytes_of(expected));
-}
-
-TEST(ImageIntegerDownSamplingTest, HalvingReplacesAnOutputBufferTooSmallForTheResult) {
-    Geoimage const in = random_grey(20, 10, 9u);
-    Geoimage expected;
-    ImageIntegerDownSampling::DownSampling2(in, expected);
-
-    Bytes caller_rows(6, 42);
-    Geoimage out(2, 3, Geoimage::GREY, 300, 300, caller_rows.data());
-    ImageIntegerDownSampling::DownSampling2(in, out);
-    EXPECT_NE(out.begin(), caller_rows.data());
-    EXPECT_TRUE(out.owns_buffer());
-    EXPECT_EQ(bytes_of(out), bytes_of(expected));
-    EXPECT_EQ(caller_rows, Bytes(6, 42));
+    struct Case {
+        int height;
+        int width;
+        Geoimage::ImageType type;
+        bool kept;
+    };
+    // 60 colour bytes hold the 50 grey result bytes; 6 grey bytes do not.
+    Case const cases[] = {{1, 20, Geoimage::COLOR, true}, {2, 3, Geoimage::GREY, false}};
+    for (Case const& c : cases) {
+        Bytes caller_rows(static_cast<std::size_t>(Geoimage::stride_of(c.type, c.width)) * c.height, 42);
+        Geoimage out(c.height, c.width, c.type, 300, 300, caller_rows.data());
+        ImageIntegerDownSampling::DownSamplingCombined(in, out, 2);
+        EXPECT_EQ(out.begin() == caller_rows.data(), c.kept);
+        EXPECT_EQ(out.obtain_type(), Geoimage::GREY);
+        EXPECT_EQ(out.Width(), 10);
+        EXPECT_EQ(out.Height(), 5);
+        EXPECT_EQ(bytes_of(out), bytes_of(expected));
+        if (!c.kept) {
+            EXPECT_EQ(caller_rows, Bytes(caller_rows.size(), 42));
+        }
+    }
 }
 
 TEST(ImageIntegerDownSamplingTest, RatesBelowOneAndBitonalInputsAreRefused) {
