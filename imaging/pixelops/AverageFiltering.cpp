@@ -170,16 +170,18 @@ void emit_row(std::uint32_t const* column, int out_width, int wx, RoundedMean me
 
 void AverageFiltering::use_opencv_algorithm(Geoimage const& in, Geoimage& out, int wx, int wy) {
     require_mean_arguments(in, wx, wy);
-    filter_padded(in, out, wx, wy, [wx, wy](unsigned char const* padded, int pw, int ph, unsigned char* dst, int width, int height) {
-        perform_box_filtering(padded, pw, ph, dst, width, height, wx, wy, 0, 0);
-    });
+    filter_padded(in, out, wx, wy,
+                  [wx, wy](unsigned char const* padded, int pw, int ph, unsigned char* dst, int width, int height) {
+                      perform_box_filtering(padded, pw, ph, dst, width, height, wx, wy, 0, 0);
+                  });
 }
 
 void AverageFiltering::use_summed_area_table(Geoimage const& in, Geoimage& out, int wx, int wy) {
     require_mean_arguments(in, wx, wy);
-    filter_padded(in, out, wx, wy, [wx, wy](unsigned char const* padded, int pw, int ph, unsigned char* dst, int width, int height) {
-        perform_averaging(padded, pw, ph, dst, width, height, wx, wy, wx / 2, wy / 2);
-    });
+    filter_padded(in, out, wx, wy,
+                  [wx, wy](unsigned char const* padded, int pw, int ph, unsigned char* dst, int width, int height) {
+                      perform_averaging(padded, pw, ph, dst, width, height, wx, wy, wx / 2, wy / 2);
+                  });
 }
 
 void AverageFiltering::use_native(Geoimage const& in, Geoimage& out, int wx, int wy) {
@@ -251,6 +253,9 @@ void AverageFiltering::sum_area_table(unsigned char const* src, int src_width, i
 template <typename T>
 void perform_box_filtering(T const* src, int src_width, int src_height, T* dst, int out_width, int /*out_height*/,
                            int wx, int wy, int ox, int oy) {
+    // Wider output rows would read column sums beyond the source's last column.
+    if (out_width > src_width - wx + 1)
+        throw Geometricexception("the box filter's output rows are wider than its windows allow");
     if (src_height < wy || out_width < 1)
         return;
     std::size_t const width = to_size(src_width);

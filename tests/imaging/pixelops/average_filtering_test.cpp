@@ -183,6 +183,13 @@ TEST(AverageFilteringTest, KernelOffsetPlacesABlockInsideRowsOfTheSourceLength) 
         }
 }
 
+TEST(AverageFilteringTest, KernelRefusesRowsWiderThanItsWindowsAllow) {
+    Bytes const src(8 * 5, 1);
+    Bytes dst(8 * 5, 0);
+    EXPECT_THROW(geometric::perform_box_filtering(src.data(), 8, 5, dst.data(), 7, 3, 3, 3, 0, 0),
+                 geometric::Geometricexception);
+}
+
 TEST(AverageFilteringTest, ThirtyTwoBitMeanInPlaceReadsUnsmoothedRows) {
     int const size = 5;
     std::vector<std::uint32_t> cells(size * size, 0);

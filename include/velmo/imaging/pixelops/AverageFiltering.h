@@ -38,11 +38,12 @@ public:
 };
 
 // The box-filter kernel: the rounded means of every full wx x wy window of
-// src (rows of src_width pixels), out_width = src_width - wx + 1 per row and
-// src_height - wy + 1 rows (out_height is not consulted). The first result
-// goes to dst[ox + oy * src_width] and each further row starts
-// out_width + 2 ox pixels after the previous one. The 32-bit instance keeps
-// the rows that leave the window in a ring, so dst may be src: with out size
+// src (rows of src_width pixels), out_width = src_width - wx + 1 per row (a
+// wider row throws a Geometricexception) and src_height - wy + 1 rows
+// (out_height is not consulted). The first result goes to
+// dst[ox + oy * src_width] and each further row starts out_width + 2 ox
+// pixels after the previous one. The 32-bit instance keeps the rows that
+// leave the window in a ring, so dst may be src: with out size
 // (width - 2) x (height - 2), a 3 x 3 window and offset (1, 1) it smooths the
 // interior in place from unsmoothed values and leaves the frame alone.
 template <typename T>
