@@ -124,15 +124,15 @@ void Color2gray::transform_color_gray(Geoimage& image) const {
 void Color2gray::transform_color_gray(Geoimage const& in, Geoimage& out) const {
     if (gray_method_ != luminance_method)
         return;
-    if (&in == &out) {
-        // A fresh grey image would release the pixels before they are read.
-        Geoimage grey;
-        norm_color_gray(in, grey);
-        if (!shares_pixels(in, grey))
-            out = grey;
+    // A fresh grey image in out would release the pixels before they are
+    // read; a grey input is only aliased and needs no care.
+    if (in.obtain_type() == Geoimage::GREY || !shares_pixels(in, out)) {
+        norm_color_gray(in, out);
         return;
     }
-    norm_color_gray(in, out);
+    Geoimage grey;
+    norm_color_gray(in, grey);
+    out = grey;
 }
 
 void Color2gray::norm_color_gray(Geoimage& image) {

@@ -159,6 +159,12 @@ TEST(Color2grayTest, ConvertingAnImageIntoItselfLeavesTheCallersRowsAlone) {
     Geoimage bitonal = image_of(2, 1, Geoimage::BITONAL, {1, 0});
     Color2gray().transform_color_gray(bitonal, bitonal);
     EXPECT_EQ(bytes_of(bitonal), (std::vector<unsigned char>{255, 0}));
+
+    Geoimage grey_page = pixelops_test::grey_of(2, 1, {3, 4});
+    unsigned char const* buffer = grey_page.begin();
+    Color2gray().transform_color_gray(grey_page, grey_page);
+    EXPECT_EQ(grey_page.begin(), buffer);
+    EXPECT_EQ(bytes_of(grey_page), (std::vector<unsigned char>{3, 4}));
 }
 
 TEST(Color2grayTest, ImageWithoutPixelFormatIsRefused) {
