@@ -43,11 +43,12 @@ void grey_conversion(benchmark::State& state, Geoimage::ImageType type) {
 void BM_GreyFromColour(benchmark::State& state) { grey_conversion(state, Geoimage::COLOR); }
 void BM_GreyFromFourByte(benchmark::State& state) { grey_conversion(state, Geoimage::BGRA); }
 
-void BM_DownSamplingCombinedRate3(benchmark::State& state) {
+void BM_DownSamplingCombined(benchmark::State& state) {
+    int const rate = static_cast<int>(state.range(0));
     Geoimage const page = noise_image(page_width, page_height, Geoimage::GREY);
     Geoimage reduced;
     for (auto _ : state) {
-        geometric::ImageIntegerDownSampling::DownSamplingCombined(page, reduced, 3);
+        geometric::ImageIntegerDownSampling::DownSamplingCombined(page, reduced, rate);
         benchmark::DoNotOptimize(reduced.begin());
     }
     count_bytes(state, page);
@@ -69,7 +70,7 @@ void BM_Mean(benchmark::State& state) {
 
 BENCHMARK(BM_GreyFromColour)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GreyFromFourByte)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DownSamplingCombinedRate3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DownSamplingCombined)->Arg(3)->Arg(2)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Mean, geometric::AverageFiltering::use_opencv_algorithm)
     ->Arg(31)->Arg(77)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Mean, geometric::AverageFiltering::use_summed_area_table)
