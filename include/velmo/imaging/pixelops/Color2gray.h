@@ -21,7 +21,8 @@ public:
     void transform_color_gray(Geoimage& image) const;
     // out becomes a new grey image of in's size, except that a grey input is
     // not copied: out then aliases in's rows. A bitonal page becomes its
-    // inverse, 255 for black and 0 for white.
+    // inverse, 255 for black and 0 for white; an image of type 0 with pixels
+    // throws "Unknown image data type". out may be in itself.
     void transform_color_gray(Geoimage const& in, Geoimage& out) const;
 
     // The colour of the largest luminance among n colours (R, G, B bytes
