@@ -207,10 +207,15 @@ void AverageFiltering::perform_averaging(unsigned char const* src, int src_width
     // stay exact.
     std::vector<std::uint32_t> table(table_rows * table_width, 0u);
     auto table_row = [&](std::size_t k) { return table.data() + (k % table_rows) * table_width; };
+    // T[r + 1][c + 1] = T[r + 1][c] - T[r][c] + src[r][c] + T[r][c + 1], kept
+    // as T[r][c + 1] plus the running sum of row r: one addition in the chain.
     auto integrate = [&](std::uint32_t const* above, unsigned char const* row, std::uint32_t* t) {
+        std::uint32_t row_sum = 0;
         t[0] = 0;
-        for (std::size_t c = 1; c < table_width; ++c)
-            t[c] = t[c - 1] + above[c] - above[c - 1] + row[c - 1];
+        for (std::size_t c = 1; c < table_width; ++c) {
+            row_sum += row[c - 1];
+            t[c] = above[c] + row_sum;
+        }
     };
     for (int r = 0; r < wy; ++r)
         integrate(table_row(to_size(r)), src + to_size(r) * to_size(src_width), table_row(to_size(r) + 1));
