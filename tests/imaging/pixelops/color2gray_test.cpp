@@ -173,24 +173,25 @@ TEST(Color2grayTest, ImageWithoutPixelFormatIsRefused) {
     EXPECT_THROW(Color2gray().transform_color_gray(none, out), geometric::Geometricexception);
 }
 
-TEST(Color2grayTest, BrightColourIsTheFirstOfLargestLuminance) {
-    // Luminances 76, 149, 149 (the later one differs in its bytes), 29.
-    std::vector<unsigned char> const colours = {255, 0, 0, 0, 255, 0, 1, 254, 2, 0, 0, 255};
+using ColourPick = void (*)(int, unsigned char const*, unsigned char*);
+
+std::vector<unsigned char> picked(ColourPick pick, std::vector<unsigned char> const& colours, int first, int n) {
     unsigned char out[3] = {};
-    Color2gray::find_bright_color(4, colours.data(), out);
-    EXPECT_EQ(std::vector<unsigned char>(out, out + 3), (std::vector<unsigned char>{0, 255, 0}));
-    Color2gray::find_bright_color(1, colours.data() + 9, out);
-    EXPECT_EQ(std::vector<unsigned char>(out, out + 3), (std::vector<unsigned char>{0, 0, 255}));
-    EXPECT_THROW(Color2gray::find_bright_color(0, colours.data(), out), geometric::Geometricexception);
+    pick(n, colours.data() + 3 * first, out);
+    return std::vector<unsigned char>(out, out + 3);
 }
 
-TEST(Color2grayTest, AboveMedianColourIsTheMeanOfTheBrighterHalf) {
-    std::vector<unsigned char> const colours = {10, 10, 10, 200, 100, 50, 20, 20, 20, 100, 200, 60};
-    unsigned char out[3] = {};
-    Color2gray::find_above_median_color(4, colours.data(), out);
-    EXPECT_EQ(std::vector<unsigned char>(out, out + 3), (std::vector<unsigned char>{150, 150, 55}));
-    Color2gray::find_above_median_color(1, colours.data() + 3, out);
-    EXPECT_EQ(std::vector<unsigned char>(out, out + 3), (std::vector<unsigned char>{200, 100, 50}));
+TEST(Color2grayTest, ColourPicksFromTheLuminanceOfTheList) {
+    // Luminances 76, 149, 149 (the later one differs in its bytes), 29.
+    std::vector<unsigned char> const bright = {255, 0, 0, 0, 255, 0, 1, 254, 2, 0, 0, 255};
+    EXPECT_EQ(picked(Color2gray::find_bright_color, bright, 0, 4), (std::vector<unsigned char>{0, 255, 0}));
+    EXPECT_EQ(picked(Color2gray::find_bright_color, bright, 3, 1), (std::vector<unsigned char>{0, 0, 255}));
+    EXPECT_THROW(picked(Color2gray::find_bright_color, bright, 0, 0), geometric::Geometricexception);
+
+    // Luminances 10, 124, 20, 154: the mean of the brighter two.
+    std::vector<unsigned char> const median = {10, 10, 10, 200, 100, 50, 20, 20, 20, 100, 200, 60};
+    EXPECT_EQ(picked(Color2gray::find_above_median_color, median, 0, 4), (std::vector<unsigned char>{150, 150, 55}));
+    EXPECT_EQ(picked(Color2gray::find_above_median_color, median, 1, 1), (std::vector<unsigned char>{200, 100, 50}));
 }
 
 }  // namespace
