@@ -1,0 +1,43 @@
+#ifndef VELMO_ANALYSIS_LSD_ANGLETOLERANCE_H
+#define VELMO_ANALYSIS_LSD_ANGLETOLERANCE_H
+
+#include <cmath>
+
+namespace geometric {
+
+// The detector's own rounded constants for 3 pi / 2 and 2 pi.
+constexpr double kThreeHalvesPi = 4.71238898038;
+constexpr double kTwoPi = 6.28318530718;
+
+// True when the angles a and b (radians) differ by at most tolerance, the
+// wrap-around at 2 pi included.
+inline bool is_within_angle_tolerance(double a, double b, double tolerance) {
+    double difference = std::fabs(a - b);
+    if (difference > kThreeHalvesPi)
+        difference = std::fabs(difference - kTwoPi);
+    return difference <= tolerance;
+}
+
+// a - b brought into (-pi, pi].
+inline double signed_angle_difference(double a, double b) {
+    double difference = a - b;
+    while (difference <= -M_PI)
+        difference += kTwoPi;
+    while (difference > M_PI)
+        difference -= kTwoPi;
+    return difference;
+}
+
+// The main axis of a weighted inertia, turned by pi when it points against
+// reference by more than tolerance.
+inline double principal_axis_angle(double ixx, double iyy, double ixy, double reference, double tolerance) {
+    double const lambda = (ixx + iyy - std::sqrt((ixx - iyy) * (ixx - iyy) + 4.0 * ixy * ixy)) / 2.0;
+    double theta = std::fabs(ixx) > std::fabs(iyy) ? std::atan2(lambda - ixx, ixy) : std::atan2(ixy, lambda - iyy);
+    if (std::fabs(signed_angle_difference(theta, reference)) > tolerance)
+        theta += M_PI;
+    return theta;
+}
+
+}  // namespace geometric
+
+#endif
