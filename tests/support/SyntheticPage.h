@@ -24,10 +24,10 @@ struct Homography {
 enum class PixelFormat { grey, colour, bgra, bitonal };
 
 struct SyntheticPagePara {
-    int photo_width = 800;
-    int photo_height = 600;
-    int page_width = 600;   // the flat page, in its own pixels
-    int page_height = 800;
+    int photo_width = 600;
+    int photo_height = 800;
+    int page_width = 440;   // the flat page, in its own pixels
+    int page_height = 600;
     // Where the page's corners land in the photo: top-left, top-right,
     // bottom-right, bottom-left. Zero means "a moderate perspective view".
     std::array<Point, 4> corners{};
@@ -39,12 +39,14 @@ struct SyntheticPagePara {
 };
 
 // A light page with dark text-like blobs in lines, a few ruled lines and a
-// picture block, warped into a darker textured background.
+// picture block, warped into a darker textured background. Flat page pixel
+// (i, j) sits at page point (i, j); the page spans [0, w - 1] x [0, h - 1],
+// and photo pixel (x, y) shows the page point that page_to_photo maps to (x, y).
 struct SyntheticPage {
     geometric::Geoimage photo;  // the warped page, in the requested format
     geometric::Geoimage flat;   // the page itself, upright, in the same format
     std::array<Point, 4> corners;  // the page's corners in the photo
-    Homography page_to_photo;      // flat page pixel -> photo pixel
+    Homography page_to_photo;      // flat page point -> photo point
 };
 
 SyntheticPage make_synthetic_page(SyntheticPagePara const& para);
@@ -52,7 +54,8 @@ SyntheticPage make_synthetic_page(SyntheticPagePara const& para);
 // A perspective quadrilateral that keeps the page well inside a photo.
 std::array<Point, 4> moderate_perspective(int photo_width, int photo_height);
 
-// Converts a grey image (any format accepted by the page maker) to the format.
+// Converts a grey image to the format: colour and four-byte pages get a slight
+// warm tint of the grey, bitonal pages are black below 128.
 geometric::Geoimage convert_grey(geometric::Geoimage const& grey, PixelFormat format);
 
 }  // namespace velmo_test

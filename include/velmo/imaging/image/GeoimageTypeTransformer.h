@@ -14,7 +14,8 @@ public:
     // Grey 1 for black, 0 for white.
     static void transform_geo_binary_2_gray(Geoimage const& bin, Geoimage& grey);
     // A set bit where the grey byte is non-zero. A bin that does not own its
-    // buffer must already be a bitonal image of the grey image's size.
+    // buffer must already be a bitonal image of the grey image's size, else
+    // Geometricexception.
     static void transform_geo_gray_2_binary(Geoimage const& grey, Geoimage& bin);
 };
 

@@ -1,0 +1,396 @@
+#include "velmo/imaging/image/Geoimage.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+
+#include "velmo/imaging/image/Geometricexception.h"
+
+static_assert(sizeof(GeoImageHeader) == 32, "GeoImageHeader crosses the flat interface as 32 bytes");
+static_assert(offsetof(GeoImageHeader, data) == 24, "GeoImageHeader keeps its pixel pointer at offset 24");
+static_assert(sizeof(ControlPointCorners) == 32, "ControlPointCorners crosses the flat interface as 32 bytes");
+
+namespace geometric {
+
+namespace {
+
+char const* const kConstructFailure = "error while constructing image, could not allocate enough memory";
+char const* const kCopyFailure = "error while copying image, could not allocate enough memory";
+char const* const kCreateFailure = "error while creating image, could not allocate enough memory";
+char const* const kResetFailure = "error while reseting image, could not allocate enough memory";
+char const* const kUnknownType = "Unknown image data type";
+
+// Buffer size of an image; sizes that do not fit the int fields cannot be allocated.
+int checked_size(int byte_width, int height, char const* failure) {
+    long long const size = static_cast<long long>(byte_width) * height;
+    if (byte_width < 0 || height < 0 || size > INT_MAX)
+        throw Geometricexception(failure);
+    return static_cast<int>(size);
+}
+
+// Size of wrapped rows; a header whose rows cannot be addressed is refused.
+int wrapped_size(int byte_width, int height) {
+    long long const size = static_cast<long long>(byte_width) * height;
+    if (byte_width < 0 || height < 0 || size > INT_MAX)
+        throw Geometricexception("invalid image dimensions");
+    return static_cast<int>(size);
+}
+
+unsigned char* allocate(int size, char const* failure) {
+    if (size == 0)
+        return nullptr;
+    auto* buffer = static_cast<unsigned char*>(std::malloc(static_cast<std::size_t>(size)));
+    if (buffer == nullptr)
+        throw Geometricexception(failure);
+    return buffer;
+}
+
+unsigned char* allocate_zeroed(int size, char const* failure) {
+    unsigned char* buffer = allocate(size, failure);
+    if (buffer != nullptr)
+        std::memset(buffer, 0, static_cast<std::size_t>(size));
+    return buffer;
+}
+
+Geoimage::ImageType constructed_type(GeoImageHeader const& h) {
+    if (h.channels == 3)
+        return Geoimage::COLOR;
+    if (h.two_level == 1)
+        return Geoimage::BITONAL;
+    if (h.channels == 4)
+        return Geoimage::BGRA;
+    return Geoimage::GREY;
+}
+
+Geoimage::ImageType assigned_type(GeoImageHeader const& h) {
+    if (h.channels == 3)
+        return Geoimage::COLOR;
+    if (h.channels == 4)
+        return Geoimage::BGRA;
+    if (h.two_level == 1)
+        return Geoimage::BITONAL;
+    return Geoimage::GREY;
+}
+
+}  // namespace
+
+int Geoimage::stride_of(ImageType type, int width) {
+    switch (type) {
+    case BITONAL:
+        return width / 32 * 4 + (width % 32 != 0 ? 4 : 0);
+    case GREY:
+        return width;
+    case COLOR:
+        return 3 * width;
+    case BGRA:
+        return 4 * width;
+    default:
+        return 0;
+    }
+}
+
+Geoimage::Geoimage()
+    : buffer_(nullptr), height_(0), width_(0), byte_width_(0), x_resolution_(300), y_resolution_(300),
+      type_(NONE), owns_buffer_(true), size_(0) {}
+
+Geoimage::Geoimage(GeoImageHeader const& header) : Geoimage() { wrap_header(header, constructed_type(header)); }
+
+Geoimage::Geoimage(Geoimage const& other)
+    : buffer_(nullptr), height_(other.height_), width_(other.width_), byte_width_(other.byte_width_),
+      x_resolution_(other.x_resolution_), y_resolution_(other.y_resolution_), type_(other.type_),
+      owns_buffer_(true), size_(other.size_) {
+    buffer_ = allocate(size_, kCopyFailure);
+    if (buffer_ != nullptr)
+        std::memcpy(buffer_, other.buffer_, static_cast<std::size_t>(size_));
+}
+
+Geoimage::Geoimage(int height, int width, ImageType type) : Geoimage() {
+    type_ = type;
+    height_ = height;
+    width_ = width;
+    byte_width_ = stride_of(type, width);
+    size_ = checked_size(byte_width_, height, kConstructFailure);
+    buffer_ = allocate_zeroed(size_, kConstructFailure);
+}
+
+Geoimage::Geoimage(int height, int width, ImageType type, int x_res, int y_res, unsigned char* pixels)
+    : buffer_(pixels), height_(height), width_(width), byte_width_(stride_of(type, width)),
+      x_resolution_(x_res), y_resolution_(y_res), type_(type), owns_buffer_(false),
+      size_(wrapped_size(byte_width_, height)) {}
+
+Geoimage::~Geoimage() { delete_buffer(); }
+
+void Geoimage::wrap_header(GeoImageHeader const& header, ImageType type) {
+    int const byte_width = stride_of(type, header.width);
+    int const size = wrapped_size(byte_width, header.height);
+    delete_buffer();
+    type_ = type;
+    height_ = header.height;
+    width_ = header.width;
+    x_resolution_ = header.x_resolution;
+    y_resolution_ = header.y_resolution;
+    byte_width_ = byte_width;
+    size_ = size;
+    buffer_ = header.data;
+    owns_buffer_ = false;
+}
+
+Geoimage& Geoimage::operator=(GeoImageHeader const& header) {
+    wrap_header(header, assigned_type(header));
+    return *this;
+}
+
+Geoimage& Geoimage::operator=(Geoimage const& other) {
+    if (this == &other)
+        return *this;
+    if (size_ != other.size_) {
+        delete_buffer();
+        if (other.buffer_ != nullptr) {
+            buffer_ = allocate(other.size_, kCopyFailure);
+            owns_buffer_ = true;
+        }
+        size_ = buffer_ != nullptr ? other.size_ : 0;
+    }
+    if (buffer_ == nullptr)
+        owns_buffer_ = true;
+    else if (other.buffer_ != nullptr)
+        std::memcpy(buffer_, other.buffer_, static_cast<std::size_t>(other.size_));
+    height_ = other.height_;
+    width_ = other.width_;
+    byte_width_ = other.byte_width_;
+    x_resolution_ = other.x_resolution_;
+    y_resolution_ = other.y_resolution_;
+    type_ = other.type_;
+    return *this;
+}
+
+unsigned char Geoimage::obtain_pixel(int x, int y, int channel) const {
+    switch (type_) {
+    case BITONAL:
+        return static_cast<unsigned char>(fast_get_pixel_binary_image(x, y));
+    case GREY:
+        return buffer_[static_cast<std::ptrdiff_t>(width_) * y + x];
+    case COLOR:
+        return buffer_[(static_cast<std::ptrdiff_t>(width_) * y + x) * 3 + channel - 1];
+    default:
+        throw Geometricexception(kUnknownType);
+    }
+}
+
+unsigned char* Geoimage::obtain_pixel_pointer(int x, int y) const {
+    switch (type_) {
+    case GREY:
+        return buffer_ + static_cast<std::ptrdiff_t>(width_) * y + x;
+    case COLOR:
+        return buffer_ + static_cast<std::ptrdiff_t>(byte_width_) * y + 3 * x;
+    default:
+        return nullptr;
+    }
+}
+
+void Geoimage::set_pixel(int x, int y, unsigned int value) {
+    switch (type_) {
+    case BITONAL:
+        fast_set_pixel_binary_image(get_nth_line(y), x, value != 0);
+        break;
+    case GREY:
+        buffer_[static_cast<std::ptrdiff_t>(width_) * y + x] = static_cast<unsigned char>(value);
+        break;
+    case COLOR: {
+        unsigned char* p = buffer_ + (static_cast<std::ptrdiff_t>(width_) * y + x) * 3;
+        p[0] = static_cast<unsigned char>(value >> 16);
+        p[1] = static_cast<unsigned char>(value >> 8);
+        p[2] = static_cast<unsigned char>(value);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Geoimage::obtain_band_data(std::vector<unsigned char>& out, int band) const {
+    std::size_t const n = static_cast<std::size_t>(PixelNum());
+    switch (type_) {
+    case BITONAL:
+        out.resize(n);
+        for (int y = 0; y < height_; ++y) {
+            unsigned char const* row = get_nth_line(y);
+            for (int x = 0; x < width_; ++x)
+                out[static_cast<std::size_t>(y) * width_ + x] =
+                    static_cast<unsigned char>(fast_get_pixel_binary_image(row, x));
+        }
+        break;
+    case GREY:
+        out.assign(buffer_, buffer_ + n);
+        break;
+    case COLOR:
+        out.resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            out[i] = buffer_[i * 3 + band - 1];
+        break;
+    default:
+        break;
+    }
+}
+
+unsigned char Geoimage::max() const {
+    if (buffer_ == nullptr || size_ == 0)
+        throw Geometricexception("the image holds no pixels");
+    return *std::max_element(buffer_, buffer_ + size_);
+}
+
+unsigned char Geoimage::min() const {
+    if (buffer_ == nullptr || size_ == 0)
+        throw Geometricexception("the image holds no pixels");
+    return *std::min_element(buffer_, buffer_ + size_);
+}
+
+void Geoimage::reverse_pixels() {
+    for (int i = 0; i < size_; ++i)
+        buffer_[i] = static_cast<unsigned char>(~buffer_[i]);
+}
+
+void Geoimage::set_all_pixels_to_white() {
+    if (buffer_ == nullptr)
+        return;
+    if (type_ == BITONAL)
+        std::memset(buffer_, 0, static_cast<std::size_t>(size_));
+    else if (type_ == GREY || type_ == COLOR)
+        std::memset(buffer_, 255, static_cast<std::size_t>(size_));
+}
+
+void Geoimage::change_dimension_info(int width, int height) {
+    width_ = width;
+    byte_width_ = width;
+    height_ = height;
+    size_ = width * height;
+}
+
+void Geoimage::color_2_gray_type() {
+    type_ = GREY;
+    byte_width_ = width_;
+    size_ = width_ * height_;
+}
+
+void Geoimage::shallow_copy_from(Geoimage const& src) {
+    if (&src == this)
+        return;
+    if (buffer_ != src.buffer_)
+        delete_buffer();
+    buffer_ = src.buffer_;
+    size_ = src.size_;
+    height_ = src.height_;
+    width_ = src.width_;
+    byte_width_ = src.byte_width_;
+    x_resolution_ = src.x_resolution_;
+    y_resolution_ = src.y_resolution_;
+    type_ = src.type_;
+    owns_buffer_ = false;
+}
+
+void Geoimage::shallow_copy_to(Geoimage& dst) const { dst.shallow_copy_from(*this); }
+
+void Geoimage::reset(int height, int width, ImageType type, int x_res, int y_res) {
+    int const byte_width = stride_of(type, width);
+    int const size = checked_size(byte_width, height, kResetFailure);
+    if (size == size_ && buffer_ != nullptr) {
+        std::memset(buffer_, 0, static_cast<std::size_t>(size));
+    } else {
+        unsigned char* buffer = allocate_zeroed(size, kResetFailure);
+        delete_buffer();
+        buffer_ = buffer;
+        size_ = size;
+        owns_buffer_ = true;
+    }
+    type_ = type;
+    height_ = height;
+    width_ = width;
+    byte_width_ = byte_width;
+    x_resolution_ = x_res;
+    y_resolution_ = y_res;
+}
+
+void Geoimage::new_bi_img(int height, int width) { reset(height, width, BITONAL, 300, 300); }
+void Geoimage::new_grey_img(int height, int width) { reset(height, width, GREY, 300, 300); }
+void Geoimage::new_color_img(int height, int width) { reset(height, width, COLOR, 300, 300); }
+void Geoimage::new_bgra_image(int height, int width) { reset(height, width, BGRA, 300, 300); }
+
+void Geoimage::create_image(int height, int width, ImageType type, int x_res, int y_res,
+                            unsigned char const* pixels) {
+    int const byte_width = stride_of(type, width);
+    int const size = checked_size(byte_width, height, kCreateFailure);
+    // Fill the new buffer before releasing the old one: pixels may point into it.
+    unsigned char* buffer = allocate(size, kCreateFailure);
+    if (buffer != nullptr && pixels != nullptr) {
+        if (type == BITONAL) {
+            std::memset(buffer, 0, static_cast<std::size_t>(size));
+            for (int y = 0; y < height; ++y) {
+                unsigned char const* source = pixels + static_cast<std::ptrdiff_t>(y) * width;
+                unsigned char* row = buffer + static_cast<std::ptrdiff_t>(y) * byte_width;
+                for (int x = 0; x < width; ++x)
+                    fast_set_pixel_binary_image(row, x, source[x] != 0);
+            }
+        } else {
+            std::memcpy(buffer, pixels, static_cast<std::size_t>(size));
+        }
+    }
+    delete_buffer();
+    buffer_ = buffer;
+    size_ = size;
+    owns_buffer_ = true;
+    type_ = type;
+    height_ = height;
+    width_ = width;
+    byte_width_ = byte_width;
+    x_resolution_ = x_res;
+    y_resolution_ = y_res;
+}
+
+void Geoimage::delete_buffer() {
+    if (owns_buffer_ && buffer_ != nullptr)
+        std::free(buffer_);
+    buffer_ = nullptr;
+    size_ = 0;
+}
+
+namespace {
+
+bool same_bitonal_rows(Geoimage const& a, Geoimage const& b) {
+    int const full = a.Width() / 8;
+    int const rest = a.Width() % 8;
+    unsigned char const mask = static_cast<unsigned char>(0xFF00u >> rest);
+    for (int y = 0; y < a.Height(); ++y) {
+        unsigned char const* ra = a.get_nth_line(y);
+        unsigned char const* rb = b.get_nth_line(y);
+        if (std::memcmp(ra, rb, static_cast<std::size_t>(full)) != 0)
+            return false;
+        if (rest != 0 && ((ra[full] ^ rb[full]) & mask) != 0)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool operator==(Geoimage const& a, Geoimage const& b) {
+    if (a.obtain_type() != b.obtain_type() || a.Width() != b.Width() || a.Height() != b.Height() ||
+        a.X_Resolution() != b.X_Resolution() || a.Y_Resolution() != b.Y_Resolution())
+        return false;
+    if (a.Height() <= 0 || a.Width() <= 0)
+        return true;
+    if (a.obtain_type() == Geoimage::NONE)
+        throw Geometricexception(kUnknownType);
+    if (a.obtain_type() == Geoimage::BITONAL)
+        return same_bitonal_rows(a, b);
+    std::size_t const row_bytes = static_cast<std::size_t>(Geoimage::stride_of(a.obtain_type(), a.Width()));
+    for (int y = 0; y < a.Height(); ++y)
+        if (std::memcmp(a.get_nth_line(y), b.get_nth_line(y), row_bytes) != 0)
+            return false;
+    return true;
+}
+
+bool operator!=(Geoimage const& a, Geoimage const& b) { return !(a == b); }
+
+}  // namespace geometric

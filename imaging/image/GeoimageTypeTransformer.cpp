@@ -1,0 +1,44 @@
+#include "velmo/imaging/image/GeoimageTypeTransformer.h"
+
+#include <cstddef>
+
+#include "velmo/imaging/image/Geometricexception.h"
+
+namespace geometric {
+
+void GeoimageTypeTransformer::transform_2_header_image(Geoimage const& img, GeoImageHeader& hdr) {
+    hdr.width = img.Width();
+    hdr.height = img.Height();
+    hdr.x_resolution = img.X_Resolution();
+    hdr.y_resolution = img.Y_Resolution();
+    hdr.channels = img.obtain_type() == Geoimage::COLOR ? 3 : 1;
+    hdr.two_level = img.obtain_type() == Geoimage::BITONAL ? 1 : 0;
+    hdr.data = img.obtain_buffer();
+}
+
+void GeoimageTypeTransformer::transform_geo_binary_2_gray(Geoimage const& bin, Geoimage& grey) {
+    grey.new_grey_img(bin.Height(), bin.Width());
+    int const w = bin.Width();
+    for (int y = 0; y < bin.Height(); ++y) {
+        unsigned char const* row = bin.get_nth_line(y);
+        unsigned char* out = grey.obtain_buffer() + static_cast<std::ptrdiff_t>(y) * w;
+        for (int x = 0; x < w; ++x)
+            out[x] = static_cast<unsigned char>(bin.fast_get_pixel_binary_image(row, x));
+    }
+}
+
+void GeoimageTypeTransformer::transform_geo_gray_2_binary(Geoimage const& grey, Geoimage& bin) {
+    if (bin.owns_buffer())
+        bin.reset(grey.Height(), grey.Width(), Geoimage::BITONAL, grey.X_Resolution(), grey.Y_Resolution());
+    else if (bin.obtain_type() != Geoimage::BITONAL || bin.Width() != grey.Width() || bin.Height() != grey.Height())
+        throw Geometricexception("the output image does not match the input image");
+    int const w = grey.Width();
+    for (int y = 0; y < grey.Height(); ++y) {
+        unsigned char const* in = grey.obtain_buffer() + static_cast<std::ptrdiff_t>(y) * w;
+        unsigned char* row = bin.get_nth_line(y);
+        for (int x = 0; x < w; ++x)
+            bin.fast_set_pixel_binary_image(row, x, in[x] != 0);
+    }
+}
+
+}  // namespace geometric
