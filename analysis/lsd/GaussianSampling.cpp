@@ -84,9 +84,9 @@ void perform_gaussian_sampling(ImageObject<unsigned char> const& image, double s
     int const out_width = sampled_size(width, scale);
     int const out_height = sampled_size(height, scale);
 
-    AxisSampling const along_x = plan_axis(width, out_width, scale, sigma, half);
     ImageObject<double> rows;
     rows.initialize(out_width, height);
+    AxisSampling const along_x = plan_axis(width, out_width, scale, sigma, half);
     for (int y = 0; y < height; ++y) {
         unsigned char const* const in = image.data + image.index(0, y);
         double* const out = rows.data + rows.index(0, y);
