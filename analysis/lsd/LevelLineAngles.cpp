@@ -48,15 +48,19 @@ double compute_gradient(ImageObject<Pixel> const& image, double threshold, Level
 // Bucket order of the interior pixels: bins by norm, read from the highest
 // down, each bin in the order x outer, y inner. A counting pass replaces any
 // sort, so equal bins keep their insertion order.
-void order_pixels(LevelLineField& field, int n_bins, double max_grad) {
+void order_pixels(LevelLineField& field, int n_bins, double max_grad, double threshold) {
     int const columns = field.gradient.width - 1;
     int const rows = field.gradient.height - 1;
     field.ordered_pixels.clear();
+    field.defined_seed_count = 0;
     if (columns <= 0 || rows <= 0)
         return;
     // Without any gradient above the threshold every pixel is undefined and
     // they all share the lowest bin.
     double const factor = max_grad > 0.0 ? n_bins / max_grad : 0.0;
+    auto bin_of = [&](double norm) {
+        return std::min(static_cast<unsigned>(norm * factor), static_cast<unsigned>(n_bins - 1));
+    };
     std::size_t const count = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
     std::vector<std::uint16_t> bins(count);  // column-major
     std::vector<std::size_t> starts(static_cast<std::size_t>(n_bins) + 1, 0);
@@ -65,8 +69,7 @@ void order_pixels(LevelLineField& field, int n_bins, double max_grad) {
         for (int y = 0; y < rows; ++y) {
             double const* const gradient = field.gradient.data + field.gradient.index(0, y);
             for (int x = strip; x < strip_end; ++x) {
-                unsigned const bin = std::min(static_cast<unsigned>(gradient[x] * factor),
-                                              static_cast<unsigned>(n_bins - 1));
+                unsigned const bin = bin_of(gradient[x]);
                 bins[static_cast<std::size_t>(x) * rows + y] = static_cast<std::uint16_t>(bin);
                 ++starts[bin];
             }
@@ -78,12 +81,18 @@ void order_pixels(LevelLineField& field, int n_bins, double max_grad) {
         starts[bin] = next;
         next += size;
     }
+    // A defined norm exceeds the threshold, so its bin is at least the
+    // threshold's; lower bins hold undefined pixels only.
+    if (max_grad > 0.0) {
+        unsigned const lowest = threshold > 0.0 ? bin_of(threshold) : 0;
+        field.defined_seed_count = lowest == 0 ? count : starts[lowest - 1];
+    }
     field.ordered_pixels.resize(count);
     RegionPoint* const ordered = field.ordered_pixels.data();
     std::size_t k = 0;
     for (int x = 0; x < columns; ++x) {
         for (int y = 0; y < rows; ++y, ++k)
-            ordered[starts[bins[k]]++] = RegionPoint{x, y};
+            ordered[starts[bins[k]]++] = RegionPoint(x, y);
     }
 }
 
@@ -100,7 +109,7 @@ void compute_field(ImageObject<Pixel> const& image, double threshold, int n_bins
     set_undefined_border(field.angles);
     set_undefined_border(field.gradient);
     double const max_grad = compute_gradient(image, threshold, field);
-    order_pixels(field, n_bins, max_grad);
+    order_pixels(field, n_bins, max_grad, threshold);
 }
 
 }  // namespace

@@ -111,10 +111,16 @@ void perform_line_segment_search(LineSegmentGenerator const& para, LevelLineFiel
     RegionGrow const grow(angles, used, prec);
     NFAEnhancer const enhancer(angles, para.log_eps);
 
-    for (RegionPoint const& seed : field.ordered_pixels) {
+    for (std::size_t i = 0; i < field.defined_seed_count; ++i) {
+        RegionPoint const& seed = field.ordered_pixels[i];
+        // A used seed grows nothing, and an undefined one only itself: a
+        // region too small to keep, whose mark no later growth reads.
+        std::size_t const at = angles.index(seed.x, seed.y);
+        if (used.data[at] || (angles.data[at] == NOTDEF && minimum_region > 1))
+            continue;
         double region_angle = 0.0;
-        if (used(seed.x, seed.y) || grow.perform_region_grow(seed.x, seed.y, region, region_angle) < 0 ||
-            region.count < minimum_region)
+        grow.perform_region_grow(seed.x, seed.y, region, region_angle);
+        if (region.count < minimum_region)
             continue;
         LineSegmentRect rect;
         convert_region_to_rectangle(region, field.gradient, region_angle, prec, rect);

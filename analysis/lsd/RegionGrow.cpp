@@ -32,7 +32,7 @@ int RegionGrow::perform_region_grow(int x, int y, BlobCoordinatesWrapper& region
     double theta = angles[angles_->index(x, y)];
     double sum_x = std::cos(theta);
     double sum_y = std::sin(theta);
-    points[count++] = RegionPoint{x, y};
+    points[count++] = RegionPoint(x, y);
     used[used_->index(x, y)] = 1;
 
     for (int i = 0; i < count; ++i) {
@@ -48,7 +48,7 @@ int RegionGrow::perform_region_grow(int x, int y, BlobCoordinatesWrapper& region
                 if (used[at] || angle == NOTDEF || !is_within_angle_tolerance(angle, theta, precision_))
                     continue;
                 used[at] = 1;
-                points[count++] = RegionPoint{xx, yy};
+                points[count++] = RegionPoint(xx, yy);
                 sum_x += std::cos(angle);
                 sum_y += std::sin(angle);
                 theta = std::atan2(sum_y, sum_x);

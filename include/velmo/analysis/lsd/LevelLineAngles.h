@@ -17,6 +17,9 @@ struct LevelLineField {
     // bucketed by norm, the buckets read from the highest down, each in
     // the order x outer, y inner.
     std::vector<RegionPoint> ordered_pixels;
+    // The leading entries of ordered_pixels that can have a defined angle;
+    // every later one lies in a bin below the threshold's and is undefined.
+    std::size_t defined_seed_count = 0;
 };
 
 // Sets the last row and the last column to NOTDEF.

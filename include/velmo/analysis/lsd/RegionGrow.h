@@ -9,6 +9,10 @@
 namespace geometric {
 
 struct RegionPoint {
+    // Left unset: point buffers are sized to whole images and mostly stay unused.
+    RegionPoint() {}
+    RegionPoint(int px, int py) : x(px), y(py) {}
+
     int x;
     int y;
 };
