@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "velmo/analysis/lsd/LineSegmentRect.h"
@@ -13,9 +14,7 @@ namespace geometric {
 namespace {
 
 constexpr int kMaxBins = 1 << 16;
-// Columns binned together, so that the column-major walk of the seed order
-// reads whole cache lines of the row-major gradient image.
-constexpr int kColumnStrip = 8;
+constexpr int kTile = 64;
 
 // Gradient norms and angles of every pixel but the last row and column;
 // returns the largest norm above the threshold (0 when there is none).
@@ -45,54 +44,57 @@ double compute_gradient(ImageObject<Pixel> const& image, double threshold, Level
     return max_grad;
 }
 
-// Bucket order of the interior pixels: bins by norm, read from the highest
-// down, each bin in the order x outer, y inner. A counting pass replaces any
-// sort, so equal bins keep their insertion order.
+// Seed order: the interior pixels binned by norm, the bins read from the
+// highest down, each in the order x outer, y inner. A counting pass replaces
+// any sort, so equal bins keep their insertion order. A defined norm exceeds
+// the threshold, so its bin is at least the threshold's: the order ends with
+// that bin, as every lower one holds undefined pixels only.
 void order_pixels(LevelLineField& field, int n_bins, double max_grad, double threshold) {
     int const columns = field.gradient.width - 1;
     int const rows = field.gradient.height - 1;
     field.ordered_pixels.clear();
-    field.defined_seed_count = 0;
-    if (columns <= 0 || rows <= 0)
+    // Without a norm above the threshold no pixel has an angle.
+    if (columns <= 0 || rows <= 0 || max_grad <= 0.0)
         return;
-    // Without any gradient above the threshold every pixel is undefined and
-    // they all share the lowest bin.
-    double const factor = max_grad > 0.0 ? n_bins / max_grad : 0.0;
+    double const factor = n_bins / max_grad;
     auto bin_of = [&](double norm) {
         return std::min(static_cast<unsigned>(norm * factor), static_cast<unsigned>(n_bins - 1));
     };
+    unsigned const lowest = threshold > 0.0 ? bin_of(threshold) : 0;
     std::size_t const count = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
-    std::vector<std::uint16_t> bins(count);  // column-major
-    std::vector<std::size_t> starts(static_cast<std::size_t>(n_bins) + 1, 0);
-    for (int strip = 0; strip < columns; strip += kColumnStrip) {
-        int const strip_end = std::min(columns, strip + kColumnStrip);
-        for (int y = 0; y < rows; ++y) {
-            double const* const gradient = field.gradient.data + field.gradient.index(0, y);
-            for (int x = strip; x < strip_end; ++x) {
-                unsigned const bin = bin_of(gradient[x]);
-                bins[static_cast<std::size_t>(x) * rows + y] = static_cast<std::uint16_t>(bin);
-                ++starts[bin];
+    // Bins in column-major order, filled tile by tile so that both the row
+    // reads and the column writes stay within a few pages at a time.
+    std::unique_ptr<std::uint16_t[]> const bins(new std::uint16_t[count]);
+    std::vector<std::size_t> starts(static_cast<std::size_t>(n_bins), 0);
+    for (int tile_y = 0; tile_y < rows; tile_y += kTile) {
+        int const y_end = std::min(rows, tile_y + kTile);
+        for (int tile_x = 0; tile_x < columns; tile_x += kTile) {
+            int const x_end = std::min(columns, tile_x + kTile);
+            for (int y = tile_y; y < y_end; ++y) {
+                double const* const gradient = field.gradient.data + field.gradient.index(0, y);
+                for (int x = tile_x; x < x_end; ++x) {
+                    unsigned const bin = bin_of(gradient[x]);
+                    bins[static_cast<std::size_t>(x) * rows + y] = static_cast<std::uint16_t>(bin);
+                    if (bin >= lowest)
+                        ++starts[bin];
+                }
             }
         }
     }
     std::size_t next = 0;
-    for (int bin = n_bins - 1; bin >= 0; --bin) {
+    for (int bin = n_bins - 1; bin >= static_cast<int>(lowest); --bin) {
         std::size_t const size = starts[bin];
         starts[bin] = next;
         next += size;
     }
-    // A defined norm exceeds the threshold, so its bin is at least the
-    // threshold's; lower bins hold undefined pixels only.
-    if (max_grad > 0.0) {
-        unsigned const lowest = threshold > 0.0 ? bin_of(threshold) : 0;
-        field.defined_seed_count = lowest == 0 ? count : starts[lowest - 1];
-    }
-    field.ordered_pixels.resize(count);
+    field.ordered_pixels.resize(next);
     RegionPoint* const ordered = field.ordered_pixels.data();
     std::size_t k = 0;
     for (int x = 0; x < columns; ++x) {
-        for (int y = 0; y < rows; ++y, ++k)
-            ordered[starts[bins[k]]++] = RegionPoint(x, y);
+        for (int y = 0; y < rows; ++y, ++k) {
+            if (bins[k] >= lowest)
+                ordered[starts[bins[k]]++] = RegionPoint(x, y);
+        }
     }
 }
 

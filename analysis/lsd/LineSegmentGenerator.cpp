@@ -111,12 +111,12 @@ void perform_line_segment_search(LineSegmentGenerator const& para, LevelLineFiel
     RegionGrow const grow(angles, used, prec);
     NFAEnhancer const enhancer(angles, para.log_eps);
 
-    for (std::size_t i = 0; i < field.defined_seed_count; ++i) {
-        RegionPoint const& seed = field.ordered_pixels[i];
+    for (RegionPoint const& seed : field.ordered_pixels) {
         // A used seed grows nothing, and an undefined one only itself: a
-        // region too small to keep, whose mark no later growth reads.
+        // region below the minimum size (two or more pixels for every image
+        // searched), whose mark no later growth reads.
         std::size_t const at = angles.index(seed.x, seed.y);
-        if (used.data[at] || (angles.data[at] == NOTDEF && minimum_region > 1))
+        if (used.data[at] || angles.data[at] == NOTDEF)
             continue;
         double region_angle = 0.0;
         grow.perform_region_grow(seed.x, seed.y, region, region_angle);

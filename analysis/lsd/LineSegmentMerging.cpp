@@ -40,6 +40,15 @@ EndPair nearest_ends(LineSegmentRect const& j, LineSegmentRect const& m, double 
     return pair;
 }
 
+// True when every end of j is farther than max_gap from every end of m, as
+// the bounding boxes of their end points already show.
+bool ends_surely_apart(LineSegmentRect const& j, LineSegmentRect const& m, double max_gap) {
+    auto apart = [max_gap](double a1, double a2, double b1, double b2) {
+        return std::min(a1, a2) - std::max(b1, b2) > max_gap || std::min(b1, b2) - std::max(a1, a2) > max_gap;
+    };
+    return apart(j.x1, j.x2, m.x1, m.x2) || apart(j.y1, j.y2, m.y1, m.y2);
+}
+
 }  // namespace
 
 std::vector<int> collect_mergeable_segments(LineSegmentGenerator const& para,
@@ -58,6 +67,8 @@ std::vector<int> collect_mergeable_segments(LineSegmentGenerator const& para,
             if (merged[j])
                 continue;
             LineSegmentRect const& candidate = segments[j];
+            if (ends_surely_apart(candidate, m, para.maximum_gap))
+                continue;
             EndPair const pair = nearest_ends(candidate, m, para.maximum_gap);
             if (pair.gap > para.maximum_gap || candidate.theta == NOTDEF ||
                 !is_within_angle_tolerance(candidate.theta, group_angle, tolerance))

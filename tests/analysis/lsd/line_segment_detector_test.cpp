@@ -147,11 +147,14 @@ TEST(GaussianSampling, ShrinksByTheScaleWithASevenTapKernel) {
     EXPECT_NEAR(kernel[0] / kernel[3], std::exp(-0.5 * 16.0), 1e-15);
 }
 
-TEST(LevelLineAngles, BorderIsUndefinedAndSeedsComeStrongestFirst) {
-    // A single bright pixel: its 2 x 2 gradients are the strongest.
-    int const width = 6, height = 5;
-    std::vector<double> pixels(width * height, 0.0);
-    pixels[2 * width + 3] = 100.0;
+TEST(LevelLineAngles, BorderIsUndefinedAndSeedsComeStrongestFirstColumnByColumn) {
+    // Vertical steps of 100 after columns 0 and 2 and of 60 after column 4.
+    int const width = 7, height = 4;
+    double const columns[width] = {0, 100, 100, 200, 200, 260, 260};
+    std::vector<double> pixels(width * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels[y * width + x] = columns[x];
     ImageObject<double> image;
     image.initialize(width, height, pixels.data());
     geometric::LevelLineField field;
@@ -160,31 +163,28 @@ TEST(LevelLineAngles, BorderIsUndefinedAndSeedsComeStrongestFirst) {
         EXPECT_EQ(field.angles(x, height - 1), geometric::NOTDEF);
     for (int y = 0; y < height; ++y)
         EXPECT_EQ(field.angles(width - 1, y), geometric::NOTDEF);
-    ASSERT_EQ(field.ordered_pixels.size(), static_cast<std::size_t>((width - 1) * (height - 1)));
-    // The four pixels touching the bright one share the top bin, x outer, y inner.
-    int const expected[4][2] = {{2, 1}, {2, 2}, {3, 1}, {3, 2}};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(field.ordered_pixels[i].x, expected[i][0]);
-        EXPECT_EQ(field.ordered_pixels[i].y, expected[i][1]);
-        EXPECT_NE(field.angles(expected[i][0], expected[i][1]), geometric::NOTDEF);
+    EXPECT_EQ(field.gradient(0, 0), 100.0);
+    EXPECT_EQ(field.gradient(4, 1), 60.0);
+    EXPECT_EQ(field.angles(1, 1), geometric::NOTDEF);
+    EXPECT_NEAR(field.angles(0, 1), std::atan2(200.0, -0.0), 1e-15);
+    // The top bin holds columns 0 and 2, x outer, y inner; then column 4.
+    // Flat pixels lie below the threshold and seed nothing.
+    int const expected[9][2] = {{0, 0}, {0, 1}, {0, 2}, {2, 0}, {2, 1}, {2, 2}, {4, 0}, {4, 1}, {4, 2}};
+    ASSERT_EQ(field.ordered_pixels.size(), 9u);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(field.ordered_pixels[i].x, expected[i][0]) << i;
+        EXPECT_EQ(field.ordered_pixels[i].y, expected[i][1]) << i;
     }
-    // The flat rest follows in the lowest bin in the same order.
-    EXPECT_EQ(field.ordered_pixels[4].x, 0);
-    EXPECT_EQ(field.ordered_pixels[4].y, 0);
-    EXPECT_EQ(field.ordered_pixels[5].x, 0);
-    EXPECT_EQ(field.ordered_pixels[5].y, 1);
 }
 
-TEST(LevelLineAngles, NoGradientAboveTheThresholdKeepsEveryPixelInTheLowestBin) {
+TEST(LevelLineAngles, NoGradientAboveTheThresholdLeavesEveryAngleUndefined) {
     std::vector<unsigned char> pixels(7 * 4, 3);
     pixels[5] = 4;
     geometric::LevelLineField field;
     geometric::calculate_level_line_angles(wrap(pixels, 7, 4), 5.226, 1024, field);
-    ASSERT_EQ(field.ordered_pixels.size(), 18u);
-    for (std::size_t i = 0; i < field.ordered_pixels.size(); ++i) {
-        EXPECT_EQ(field.ordered_pixels[i].x, static_cast<int>(i / 3));
-        EXPECT_EQ(field.ordered_pixels[i].y, static_cast<int>(i % 3));
-    }
     for (std::size_t i = 0; i < field.angles.size(); ++i)
         EXPECT_EQ(field.angles.data[i], geometric::NOTDEF);
+    EXPECT_TRUE(field.ordered_pixels.empty());
+    EXPECT_THROW(geometric::calculate_level_line_angles(wrap(pixels, 7, 4), 5.226, 0, field),
+                 geometric::Geometricexception);
 }

@@ -13,13 +13,11 @@ namespace geometric {
 struct LevelLineField {
     ImageObject<double> angles;    // radians, NOTDEF below the threshold
     ImageObject<double> gradient;  // gradient norm
-    // Every pixel but the last row and column, strongest gradient first:
-    // bucketed by norm, the buckets read from the highest down, each in
-    // the order x outer, y inner.
+    // Seeds, strongest gradient first: the pixels but the last row and
+    // column, bucketed by norm, the buckets read from the highest down, each
+    // in the order x outer, y inner. The buckets below the threshold's hold
+    // undefined pixels only and are left out.
     std::vector<RegionPoint> ordered_pixels;
-    // The leading entries of ordered_pixels that can have a defined angle;
-    // every later one lies in a bin below the threshold's and is undefined.
-    std::size_t defined_seed_count = 0;
 };
 
 // Sets the last row and the last column to NOTDEF.
