@@ -28,16 +28,6 @@ inline double signed_angle_difference(double a, double b) {
     return difference;
 }
 
-// The main axis of a weighted inertia, turned by pi when it points against
-// reference by more than tolerance.
-inline double principal_axis_angle(double ixx, double iyy, double ixy, double reference, double tolerance) {
-    double const lambda = (ixx + iyy - std::sqrt((ixx - iyy) * (ixx - iyy) + 4.0 * ixy * ixy)) / 2.0;
-    double theta = std::fabs(ixx) > std::fabs(iyy) ? std::atan2(lambda - ixx, ixy) : std::atan2(ixy, lambda - iyy);
-    if (std::fabs(signed_angle_difference(theta, reference)) > tolerance)
-        theta += M_PI;
-    return theta;
-}
-
 }  // namespace geometric
 
 #endif

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/lsd/AngleTolerance.h"
+#include "analysis/lsd/RectangleGeometry.h"
 #include "velmo/analysis/lsd/NFAEnhancer.h"
 
 namespace geometric {
@@ -88,23 +89,16 @@ double calculate_merged_segment_angle(std::vector<LineSegmentRect> const& segmen
                                       double center_x, double center_y, double group_angle, double tolerance) {
     if (group.size() == 1)
         return segments[group.front()].theta;
-    double ixx = 0.0;
-    double iyy = 0.0;
-    double ixy = 0.0;
+    Inertia inertia;
     for (int index : group) {
         LineSegmentRect const& member = segments[index];
-        double const dx = member.center_x - center_x;
-        double const dy = member.center_y - center_y;
-        ixx += dy * dy * member.length;
-        iyy += dx * dx * member.length;
-        ixy -= dx * dy * member.length;
+        inertia.add(member.center_x - center_x, member.center_y - center_y, member.length);
     }
-    return principal_axis_angle(ixx, iyy, ixy, group_angle, tolerance);
+    return inertia.main_axis(group_angle, tolerance);
 }
 
 LineSegmentRect formulate_merged_segment(std::vector<LineSegmentRect> const& segments, std::vector<int> const& group,
                                          double group_angle, double tolerance) {
-    LineSegmentRect result = segments[group.front()];
     double sum_x = 0.0;
     double sum_y = 0.0;
     double sum_length = 0.0;
@@ -116,37 +110,16 @@ LineSegmentRect formulate_merged_segment(std::vector<LineSegmentRect> const& seg
     }
     double const center_x = sum_x / sum_length;
     double const center_y = sum_y / sum_length;
-    double const theta = calculate_merged_segment_angle(segments, group, center_x, center_y, group_angle, tolerance);
-    double const cos_theta = std::cos(theta);
-    double const sin_theta = std::sin(theta);
-    double l_min = 0.0;
-    double l_max = 0.0;
-    double w_min = 0.0;
-    double w_max = 0.0;
-    auto project = [&](double x, double y) {
-        double const dx = x - center_x;
-        double const dy = y - center_y;
-        double const l = dx * cos_theta + dy * sin_theta;
-        double const w = dy * cos_theta - dx * sin_theta;
-        l_min = std::min(l_min, l);
-        l_max = std::max(l_max, l);
-        w_min = std::min(w_min, w);
-        w_max = std::max(w_max, w);
-    };
+    AxisExtent extent(center_x, center_y,
+                      calculate_merged_segment_angle(segments, group, center_x, center_y, group_angle, tolerance));
     for (int index : group) {
-        project(segments[index].x1, segments[index].y1);
-        project(segments[index].x2, segments[index].y2);
+        extent.add(segments[index].x1, segments[index].y1);
+        extent.add(segments[index].x2, segments[index].y2);
     }
-    result.x1 = center_x + l_min * cos_theta;
-    result.y1 = center_y + l_min * sin_theta;
-    result.x2 = center_x + l_max * cos_theta;
-    result.y2 = center_y + l_max * sin_theta;
-    result.width = std::max(w_max - w_min, 1.0);
-    result.center_x = center_x;
-    result.center_y = center_y;
-    result.theta = theta;
-    result.prec = tolerance;
-    result.p = tolerance / M_PI;
+    // A lone segment keeps its own length; the significance stays the first
+    // member's until a re-validation replaces it.
+    LineSegmentRect result = segments[group.front()];
+    extent.write(result, tolerance);
     if (group.size() > 1)
         result.length = distance(result.x1, result.y1, result.x2, result.y2);
     return result;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/lsd/AngleTolerance.h"
+#include "analysis/lsd/RectangleGeometry.h"
 
 namespace geometric {
 
@@ -93,19 +94,12 @@ void calculate_region_center(BlobCoordinatesWrapper const& region, ImageObject<d
 
 double calculate_rectangle_angle(BlobCoordinatesWrapper const& region, ImageObject<double> const& gradient,
                                  double center_x, double center_y, double region_angle, double prec) {
-    double ixx = 0.0;
-    double iyy = 0.0;
-    double ixy = 0.0;
+    Inertia inertia;
     for (int i = 0; i < region.count; ++i) {
         RegionPoint const& point = region.points[i];
-        double const weight = gradient(point.x, point.y);
-        double const dx = point.x - center_x;
-        double const dy = point.y - center_y;
-        ixx += dy * dy * weight;
-        iyy += dx * dx * weight;
-        ixy -= dx * dy * weight;
+        inertia.add(point.x - center_x, point.y - center_y, gradient(point.x, point.y));
     }
-    return principal_axis_angle(ixx, iyy, ixy, region_angle, prec);
+    return inertia.main_axis(region_angle, prec);
 }
 
 void convert_region_to_rectangle(BlobCoordinatesWrapper const& region, ImageObject<double> const& gradient,
@@ -113,33 +107,11 @@ void convert_region_to_rectangle(BlobCoordinatesWrapper const& region, ImageObje
     double center_x = 0.0;
     double center_y = 0.0;
     calculate_region_center(region, gradient, center_x, center_y);
-    double const theta = calculate_rectangle_angle(region, gradient, center_x, center_y, region_angle, prec);
-    double const cos_theta = std::cos(theta);
-    double const sin_theta = std::sin(theta);
-    double l_min = 0.0;
-    double l_max = 0.0;
-    double w_min = 0.0;
-    double w_max = 0.0;
-    for (int i = 0; i < region.count; ++i) {
-        double const dx = region.points[i].x - center_x;
-        double const dy = region.points[i].y - center_y;
-        double const l = dx * cos_theta + dy * sin_theta;
-        double const w = dy * cos_theta - dx * sin_theta;
-        l_min = std::min(l_min, l);
-        l_max = std::max(l_max, l);
-        w_min = std::min(w_min, w);
-        w_max = std::max(w_max, w);
-    }
-    rect.x1 = center_x + l_min * cos_theta;
-    rect.y1 = center_y + l_min * sin_theta;
-    rect.x2 = center_x + l_max * cos_theta;
-    rect.y2 = center_y + l_max * sin_theta;
-    rect.width = std::max(w_max - w_min, 1.0);
-    rect.center_x = center_x;
-    rect.center_y = center_y;
-    rect.theta = theta;
-    rect.prec = prec;
-    rect.p = prec / M_PI;
+    AxisExtent extent(center_x, center_y,
+                      calculate_rectangle_angle(region, gradient, center_x, center_y, region_angle, prec));
+    for (int i = 0; i < region.count; ++i)
+        extent.add(region.points[i].x, region.points[i].y);
+    extent.write(rect, prec);
 }
 
 int refine_region(BlobCoordinatesWrapper& region, double& region_angle, LineSegmentRect& rect,

@@ -2,6 +2,7 @@
 #include <velmo/analysis/lsd/GaussianSampling.h>
 #include <velmo/analysis/lsd/LevelLineAngles.h>
 #include <velmo/analysis/lsd/LineSegmentGenerator.h>
+#include <velmo/analysis/lsd/LineSegmentMerging.h>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,48 @@ TEST(LineSegmentGenerator, SegmentsAlreadyInTheListStayAsTheyWere) {
     EXPECT_EQ(segments[0].width, 2.0);
     EXPECT_EQ(segments[1].x1, fresh[0].x1);
     EXPECT_EQ(segments[1].y2, fresh[0].y2);
+}
+
+TEST(LineSegmentGenerator, OutputIsTheSampledResultDividedByTheScale) {
+    // A slanted edge in a 100 x 80 image, detected at 80 x 64.
+    int const width = 100, height = 80;
+    std::vector<unsigned char> pixels(width * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels[y * width + x] = 3 * x + y < 180 ? 30 : 220;
+    ImageObject<unsigned char> const image = wrap(pixels, width, height);
+    LineSegmentGenerator const g;
+
+    ImageObject<double> sampled;
+    geometric::perform_gaussian_sampling(image, g.scale, g.sigma_scale, sampled);
+    ASSERT_EQ(sampled.width, 80);
+    ASSERT_EQ(sampled.height, 64);
+    geometric::LevelLineField field;
+    geometric::calculate_level_line_angles(sampled, g.quant / std::sin(g.ang_th * M_PI / 180.0), g.n_bins, field);
+    std::vector<LineSegmentRect> found;
+    geometric::perform_line_segment_search(g, field, found);
+    for (LineSegmentRect const& s : found) {
+        for (double v : {s.x1, s.y1, s.x2, s.y2})
+            EXPECT_EQ(v, std::trunc(v));
+    }
+    std::vector<LineSegmentRect> merged;
+    geometric::post_process_line_segments(g, field.angles, found, merged);
+
+    std::vector<LineSegmentRect> const segments = detect(g, image);
+    ASSERT_EQ(segments.size(), merged.size());
+    ASSERT_FALSE(segments.empty());
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        EXPECT_EQ(segments[i].x1, merged[i].x1 / 0.8);
+        EXPECT_EQ(segments[i].y1, merged[i].y1 / 0.8);
+        EXPECT_EQ(segments[i].x2, merged[i].x2 / 0.8);
+        EXPECT_EQ(segments[i].y2, merged[i].y2 / 0.8);
+        EXPECT_EQ(segments[i].width, merged[i].width / 0.8);
+        EXPECT_DOUBLE_EQ(segments[i].length, std::hypot(segments[i].x2 - segments[i].x1, segments[i].y2 - segments[i].y1));
+        EXPECT_EQ(segments[i].log_nfa, merged[i].log_nfa);
+    }
+    // The edge 3x + y = 180 runs from (60, 0) to (33.3, 80).
+    EXPECT_NEAR(3 * segments[0].x1 + segments[0].y1, 180.0, 6.0);
+    EXPECT_NEAR(3 * segments[0].x2 + segments[0].y2, 180.0, 6.0);
 }
 
 TEST(GaussianSampling, ShrinksByTheScaleWithASevenTapKernel) {
