@@ -139,7 +139,7 @@ TEST_F(LineSegmentFunctions, PageEdgesComeOutAsLongSegments) {
             if (distance_to_line(r[0], r[1], a, b) <= 2.0 && distance_to_line(r[2], r[3], a, b) <= 2.0)
                 longest = std::fmax(longest, std::hypot(r[2] - r[0], r[3] - r[1]));
         }
-        EXPECT_GT(longest, 0.5 * side_length) << "side " << side;
+        EXPECT_GT(longest, 0.9 * side_length) << "side " << side;
     }
 }
 
