@@ -137,9 +137,10 @@ void perform_gaussian_sampling(ImageObject<unsigned char> const& image, double s
     int const out_width = sampled_size(width, scale);
     int const out_height = sampled_size(height, scale);
 
+    // The output first: an image too large to hold fails before any work.
+    sampled.initialize(out_width, out_height);
     AxisSampling const along_x = plan_axis(width, out_width, scale, sigma, half);
     AxisSampling const along_y = plan_axis(height, out_height, scale, sigma, half);
-    sampled.initialize(out_width, out_height);
     RowCache rows(image, along_x);
     for (int y = 0; y < out_height; ++y) {
         double* const out = sampled.data + sampled.index(0, y);
