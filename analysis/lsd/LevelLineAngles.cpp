@@ -57,8 +57,13 @@ void order_pixels(LevelLineField& field, int n_bins, double max_grad, double thr
     if (columns <= 0 || rows <= 0 || max_grad <= 0.0)
         return;
     double const factor = n_bins / max_grad;
+    // Norms at or above max_grad go to the top bin; a norm that is not a
+    // number (from a double image holding one) to the lowest.
     auto bin_of = [&](double norm) {
-        return std::min(static_cast<unsigned>(norm * factor), static_cast<unsigned>(n_bins - 1));
+        double const scaled = norm * factor;
+        if (scaled >= n_bins)
+            return static_cast<unsigned>(n_bins - 1);
+        return scaled > 0.0 ? static_cast<unsigned>(scaled) : 0u;
     };
     unsigned const lowest = threshold > 0.0 ? bin_of(threshold) : 0;
     std::size_t const count = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
