@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "analysis/lsd/NumberOfTests.h"
+#include "analysis/lsd/RectangleGeometry.h"
 #include "velmo/analysis/lsd/GaussianSampling.h"
 #include "velmo/analysis/lsd/LineSegmentMerging.h"
 #include "velmo/analysis/lsd/NFAEnhancer.h"
@@ -13,10 +15,6 @@
 namespace geometric {
 
 namespace {
-
-double end_point_distance(LineSegmentRect const& rect) {
-    return std::sqrt((rect.x2 - rect.x1) * (rect.x2 - rect.x1) + (rect.y2 - rect.y1) * (rect.y2 - rect.y1));
-}
 
 // Gradients sit between pixels: shift the end points by half a pixel, measure
 // the length, then keep the end points on whole pixels.
@@ -99,10 +97,7 @@ void perform_line_segment_search(LineSegmentGenerator const& para, LevelLineFiel
         return;
     double const prec = para.ang_th * M_PI / 180.0;
     double const p = para.ang_th / 180.0;
-    double const log_nt = 5.0 * (std::log10(static_cast<double>(width)) + std::log10(static_cast<double>(height))) /
-                              2.0 +
-                          std::log10(11.0);
-    int const minimum_region = static_cast<int>(-log_nt / std::log10(p));
+    int const minimum_region = static_cast<int>(-log_number_of_tests(width, height) / std::log10(p));
 
     ImageObject<unsigned char> used;
     used.initialize(width, height);
@@ -113,8 +108,8 @@ void perform_line_segment_search(LineSegmentGenerator const& para, LevelLineFiel
 
     for (RegionPoint const& seed : field.ordered_pixels) {
         // A used seed grows nothing, and an undefined one only itself: a
-        // region below the minimum size (two or more pixels for every image
-        // searched), whose mark no later growth reads.
+        // region below the minimum size (at least two pixels at the
+        // detector's angle tolerance), whose mark no later growth reads.
         std::size_t const at = angles.index(seed.x, seed.y);
         if (used.data[at] || angles.data[at] == NOTDEF)
             continue;

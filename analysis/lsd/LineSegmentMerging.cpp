@@ -11,10 +11,6 @@ namespace geometric {
 
 namespace {
 
-double distance(double x1, double y1, double x2, double y2) {
-    return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
-}
-
 // The end of a candidate nearest to an end of a group member.
 struct EndPair {
     bool candidate_first;  // the candidate's first end point (else its second)
@@ -25,10 +21,10 @@ struct EndPair {
 // Nearest ends of candidate j and member m; an overlap instead of a
 // continuation counts as a gap beyond max_gap.
 EndPair nearest_ends(LineSegmentRect const& j, LineSegmentRect const& m, double max_gap) {
-    double const a = distance(j.x1, j.y1, m.x1, m.y1);
-    double const b = distance(j.x2, j.y2, m.x1, m.y1);
-    double const c = distance(j.x1, j.y1, m.x2, m.y2);
-    double const d = distance(j.x2, j.y2, m.x2, m.y2);
+    double const a = distance_between(j.x1, j.y1, m.x1, m.y1);
+    double const b = distance_between(j.x2, j.y2, m.x1, m.y1);
+    double const c = distance_between(j.x1, j.y1, m.x2, m.y2);
+    double const d = distance_between(j.x2, j.y2, m.x2, m.y2);
     EndPair pair{a <= b, true, std::min(a, b)};
     if (c < pair.gap)
         pair = EndPair{true, false, c};
@@ -121,7 +117,7 @@ LineSegmentRect formulate_merged_segment(std::vector<LineSegmentRect> const& seg
     LineSegmentRect result = segments[group.front()];
     extent.write(result, tolerance);
     if (group.size() > 1)
-        result.length = distance(result.x1, result.y1, result.x2, result.y2);
+        result.length = end_point_distance(result);
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "analysis/lsd/AngleTolerance.h"
+#include "analysis/lsd/NumberOfTests.h"
 #include "analysis/lsd/RectangleIterator.h"
 #include "velmo/imaging/image/Geometricexception.h"
 
@@ -49,12 +50,6 @@ double log_gamma_of_integer(int m) {
         cache[m].store(value, std::memory_order_relaxed);
     }
     return value;
-}
-
-double log_number_of_tests(ImageObject<double> const& angles) {
-    return 5.0 * (std::log10(static_cast<double>(angles.width)) + std::log10(static_cast<double>(angles.height))) /
-               2.0 +
-           std::log10(11.0);
 }
 
 }  // namespace
@@ -126,7 +121,7 @@ double calculate_rectangle_nfa(LineSegmentRect const& rect, ImageObject<double> 
         if (angle != NOTDEF && is_within_angle_tolerance(angle, rect.theta, rect.prec))
             ++aligned;
     }
-    return calculate_nfa(points, aligned, rect.p, log_number_of_tests(angles));
+    return calculate_nfa(points, aligned, rect.p, log_number_of_tests(angles.width, angles.height));
 }
 
 NFAEnhancer::NFAEnhancer(ImageObject<double> const& angles, double log_eps)

@@ -9,6 +9,14 @@
 
 namespace geometric {
 
+inline double distance_between(double x1, double y1, double x2, double y2) {
+    return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+}
+
+inline double end_point_distance(LineSegmentRect const& rect) {
+    return distance_between(rect.x1, rect.y1, rect.x2, rect.y2);
+}
+
 // Weighted second moments of points about a centre.
 class Inertia {
 public:

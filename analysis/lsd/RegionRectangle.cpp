@@ -10,10 +10,6 @@ namespace geometric {
 
 namespace {
 
-double distance(double x1, double y1, double x2, double y2) {
-    return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
-}
-
 double point_distance(RegionPoint const& a, RegionPoint const& b) {
     long long const dx = a.x - b.x;
     long long const dy = a.y - b.y;
@@ -21,7 +17,7 @@ double point_distance(RegionPoint const& a, RegionPoint const& b) {
 }
 
 double region_density(BlobCoordinatesWrapper const& region, LineSegmentRect const& rect) {
-    return region.count / (distance(rect.x1, rect.y1, rect.x2, rect.y2) * rect.width);
+    return region.count / (end_point_distance(rect) * rect.width);
 }
 
 void release_region(BlobCoordinatesWrapper const& region, ImageObject<unsigned char>& used) {
@@ -55,7 +51,8 @@ double seed_neighbourhood_tolerance(BlobCoordinatesWrapper const& region, ImageO
 int reduce_region_radius(BlobCoordinatesWrapper& region, double region_angle, LineSegmentRect& rect,
                          ImageObject<unsigned char>& used, ImageObject<double> const& gradient, double density_th) {
     RegionPoint const seed = region.points[0];
-    double radius = std::max(distance(seed.x, seed.y, rect.x1, rect.y1), distance(seed.x, seed.y, rect.x2, rect.y2));
+    double radius = std::max(distance_between(seed.x, seed.y, rect.x1, rect.y1),
+                             distance_between(seed.x, seed.y, rect.x2, rect.y2));
     double const prec = rect.prec;
     do {
         radius *= 0.75;
