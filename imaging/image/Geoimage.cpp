@@ -293,23 +293,12 @@ void Geoimage::shallow_copy_from(Geoimage const& src) {
 void Geoimage::shallow_copy_to(Geoimage& dst) const { dst.shallow_copy_from(*this); }
 
 void Geoimage::reset(int height, int width, ImageType type, int x_res, int y_res) {
-    int const byte_width = stride_of(type, width);
-    int const size = checked_size(byte_width, height, kResetFailure);
-    if (size == size_ && buffer_ != nullptr) {
+    int const size = checked_size(stride_of(type, width), height, kResetFailure);
+    if (size == size_ && buffer_ != nullptr)
         std::memset(buffer_, 0, static_cast<std::size_t>(size));
-    } else {
-        unsigned char* buffer = allocate_zeroed(size, kResetFailure);
-        delete_buffer();
-        buffer_ = buffer;
-        size_ = size;
-        owns_buffer_ = true;
-    }
-    type_ = type;
-    height_ = height;
-    width_ = width;
-    byte_width_ = byte_width;
-    x_resolution_ = x_res;
-    y_resolution_ = y_res;
+    else
+        adopt_buffer(allocate_zeroed(size, kResetFailure), size);
+    set_header(type, height, width, x_res, y_res);
 }
 
 void Geoimage::new_bi_img(int height, int width) { reset(height, width, BITONAL, 300, 300); }
@@ -335,14 +324,22 @@ void Geoimage::create_image(int height, int width, ImageType type, int x_res, in
             std::memcpy(buffer, pixels, static_cast<std::size_t>(size));
         }
     }
+    adopt_buffer(buffer, size);
+    set_header(type, height, width, x_res, y_res);
+}
+
+void Geoimage::adopt_buffer(unsigned char* buffer, int size) {
     delete_buffer();
     buffer_ = buffer;
     size_ = size;
     owns_buffer_ = true;
+}
+
+void Geoimage::set_header(ImageType type, int height, int width, int x_res, int y_res) {
     type_ = type;
     height_ = height;
     width_ = width;
-    byte_width_ = byte_width;
+    byte_width_ = stride_of(type, width);
     x_resolution_ = x_res;
     y_resolution_ = y_res;
 }
