@@ -21,20 +21,14 @@ char const* const kCopyFailure = "error while copying image, could not allocate 
 char const* const kCreateFailure = "error while creating image, could not allocate enough memory";
 char const* const kResetFailure = "error while reseting image, could not allocate enough memory";
 char const* const kUnknownType = "Unknown image data type";
+char const* const kBadDimensions = "invalid image dimensions";
 
-// Buffer size of an image; sizes that do not fit the int fields cannot be allocated.
+// Buffer size of an image; rows that do not fit the int fields can be neither
+// allocated nor addressed.
 int checked_size(int byte_width, int height, char const* failure) {
     long long const size = static_cast<long long>(byte_width) * height;
     if (byte_width < 0 || height < 0 || size > INT_MAX)
         throw Geometricexception(failure);
-    return static_cast<int>(size);
-}
-
-// Size of wrapped rows; a header whose rows cannot be addressed is refused.
-int wrapped_size(int byte_width, int height) {
-    long long const size = static_cast<long long>(byte_width) * height;
-    if (byte_width < 0 || height < 0 || size > INT_MAX)
-        throw Geometricexception("invalid image dimensions");
     return static_cast<int>(size);
 }
 
@@ -118,13 +112,13 @@ Geoimage::Geoimage(int height, int width, ImageType type) : Geoimage() {
 Geoimage::Geoimage(int height, int width, ImageType type, int x_res, int y_res, unsigned char* pixels)
     : buffer_(pixels), height_(height), width_(width), byte_width_(stride_of(type, width)),
       x_resolution_(x_res), y_resolution_(y_res), type_(type), owns_buffer_(false),
-      size_(wrapped_size(byte_width_, height)) {}
+      size_(checked_size(byte_width_, height, kBadDimensions)) {}
 
 Geoimage::~Geoimage() { delete_buffer(); }
 
 void Geoimage::wrap_header(GeoImageHeader const& header, ImageType type) {
     int const byte_width = stride_of(type, header.width);
-    int const size = wrapped_size(byte_width, header.height);
+    int const size = checked_size(byte_width, header.height, kBadDimensions);
     delete_buffer();
     type_ = type;
     height_ = header.height;
