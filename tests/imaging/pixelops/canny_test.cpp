@@ -202,11 +202,21 @@ TEST(CannyEdgeDetector, WeakPixelsSurviveOnlyWhenLinkedAboveLowToAStrongOne) {
 }
 
 TEST(CannyEdgeDetector, FollowingStopsSixtyFiveStepsFromItsStart) {
+    // Column 5 has magnitude 120 - y; the chain starts at row 1.
     int const w = 12, h = 100;
     Geoimage const in = grey_image(w, h, [](int x, int y) { return fading_edge(x, y, 5); });
-    Geoimage const out = detect(10, 119, in);
-    for (int y = 0; y < h; ++y)
-        EXPECT_EQ(at(out, 5, y), y >= 1 && y <= 66 ? 255 : 0) << "row " << y;
+    struct Case {
+        int high, last_row;
+    } const cases[] = {
+        {119, 66},    // only row 1 is strong: rows 1 .. 66 are depths 0 .. 65
+        {54, 66},     // row 66 is strong but was reached at the last depth: it starts nothing
+        {53, h - 3},  // row 67 is strong and unreached: it starts a chain of its own
+    };
+    for (Case const& c : cases) {
+        Geoimage const out = detect(10, c.high, in);
+        for (int y = 0; y < h; ++y)
+            EXPECT_EQ(at(out, 5, y), y >= 1 && y <= c.last_row ? 255 : 0) << "high " << c.high << " row " << y;
+    }
 }
 
 TEST(CannyEdgeDetector, TinyPagesAndZeroThresholdsGiveQuietMaps) {
@@ -245,7 +255,7 @@ TEST(CannyEdgeDetector, AgreesWithADirectPerPixelReading) {
                                                : 0;
                 return static_cast<int>(128 + wave * std::sin(fx * x + phase) * std::cos(fy * y)) + jitter;
             });
-            int const low = static_cast<int>(rng() % 30);
+            int const low = static_cast<int>(trial == 8 ? 120 + rng() % 20 : rng() % 30);
             int const high = trial % 4 == 3 ? low / 2 : low + static_cast<int>(rng() % 60);
             EXPECT_EQ(pixels_of(detect(low, high, in)), ReferenceCanny(in, low, high).run())
                 << size.w << "x" << size.h << " trial " << trial << " low " << low << " high " << high;
