@@ -100,7 +100,7 @@ void compute_gradient_row(unsigned char const* image, int width, int r, Scratch&
 
 // Exact quotients floor(n / m) for 0 <= n < 2^23 and 1 <= m <= 181 as
 // (n * kReciprocal[m]) >> 32: rounding the reciprocal up adds less than
-// n * m / 2^32 < 1 / m to n / m, too little to reach the next integer.
+// n / 2^32 < 1 / 512 to n / m, short of the 1 / m gap to the next integer.
 constexpr std::array<std::uint64_t, 182> make_reciprocals() {
     std::array<std::uint64_t, 182> table{};
     for (std::uint64_t m = 1; m < table.size(); ++m)
