@@ -113,6 +113,27 @@ TEST_P(OtsuBinarizationOfTwoLevels, DarkPixelsAndTheFrameAreBlackWhenReversed) {
     }
 }
 
+TEST_P(OtsuBinarizationOfTwoLevels, EveryInnerPixelAboveTheThresholdIsSet) {
+    int const width = GetParam();
+    std::mt19937 random(static_cast<unsigned>(width));
+    struct Levels {
+        int dark, bright;
+    } const pairs[] = {{40, 200}, {127, 128}, {130, 250}, {0, 255}, {254, 255}};
+    for (Levels const& levels : pairs) {
+        std::bernoulli_distribution bright(0.4);
+        Geoimage const page =
+            grey_image(5, width, [&](int, int) { return bright(random) ? levels.bright : levels.dark; });
+        unsigned char const threshold = threshold_of(page);
+        Geoimage const out = binarize(page, false);
+        for (int y = 0; y < page.Height(); ++y)
+            for (int x = 0; x < width; ++x) {
+                bool const set = !on_frame(page, x, y) && page.get_nth_line(y)[x] > threshold;
+                ASSERT_EQ(set, out.fast_get_pixel_binary_image(x, y) == 1)
+                    << levels.dark << "/" << levels.bright << " at " << x << ", " << y;
+            }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Widths, OtsuBinarizationOfTwoLevels, testing::Values(3, 8, 9, 17, 33, 64));
 
 TEST(OtsuBinarization, PagesOfFewerThanThreeRowsAreNotThresholded) {
