@@ -1,5 +1,7 @@
 #include "velmo/imaging/binarization/Binarization.h"
 
+#include <functional>
+
 #include <boost/make_shared.hpp>
 
 #include "velmo/imaging/image/Geometricexception.h"
@@ -18,7 +20,8 @@ bool output_overwrites_input(Geoimage const& input, Geoimage const& output) {
         return true;
     if (input.Empty() || output.Empty())
         return false;
-    return output.begin() < input.end() && input.begin() < output.end();
+    std::less<unsigned char const*> const before;
+    return before(output.begin(), input.end()) && before(input.begin(), output.end());
 }
 
 }  // namespace
