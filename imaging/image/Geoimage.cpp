@@ -322,10 +322,9 @@ void Geoimage::create_image(int height, int width, ImageType type, int x_res, in
     int const byte_width = stride_of(type, width);
     int const size = checked_size(byte_width, height, kCreateFailure);
     // Fill the new buffer before releasing the old one: pixels may point into it.
-    unsigned char* buffer = allocate(size, kCreateFailure);
+    unsigned char* buffer = allocate_zeroed(size, kCreateFailure);
     if (buffer != nullptr && pixels != nullptr) {
         if (type == BITONAL) {
-            std::memset(buffer, 0, static_cast<std::size_t>(size));
             for (int y = 0; y < height; ++y) {
                 unsigned char const* source = pixels + static_cast<std::ptrdiff_t>(y) * width;
                 unsigned char* row = buffer + static_cast<std::ptrdiff_t>(y) * byte_width;

@@ -46,17 +46,25 @@ typedef struct ControlPointCorners {
 /* ---- Correction from four corners ---------------------------------------- */
 
 /* Size of the upright page that perform_projective_correction makes from
-   these corners. Returns 0, or -1 (nothing written) for a null pointer. */
+   these corners (top-left, top-right, bottom-right, bottom-left): the mean
+   length of the top and bottom sides plus 1.5, cut toward zero, and the same
+   for the left and right sides. Returns 0, or -1 (nothing written) for a null
+   pointer or corners whose page would hold more than 2^31 bytes at four
+   bytes per pixel. */
 VELMO_API int obtain_output_image_dimension(const ControlPointCorners* corners,
                                             int* width, int* height);
 
 /* Resamples the quadrilateral of the source into the destination. The
    destination must be exactly obtain_output_image_dimension's size and of the
-   source's pixel format (bitonal or grey for a bitonal source). Pixels that
-   map outside the source get a paper colour estimated just inside the page
-   (white when none can be sampled). The source rows are never changed.
-   Returns 0; -1 for a null pointer, a header without pixels, a size below 1
-   or a destination of another size or format, and then writes nothing. */
+   source's pixel format, as the headers' channels and two_level give it; a
+   bitonal source may also go into a grey destination, which then holds 1 for
+   black and 0 for white. Pixels that map outside the source get a paper
+   colour estimated just inside the page (white when none can be sampled;
+   opaque on four-byte pages). The source rows are never changed.
+   Returns 0; -1 for a null pointer, a header without pixels, a size below 1,
+   a source of more than 2^31 bytes, corners that obtain_output_image_dimension
+   refuses, or a destination of another size or format, and then writes
+   nothing. */
 VELMO_API int perform_projective_correction(const ControlPointCorners* corners,
                                             const GeoImageHeader* source,
                                             const GeoImageHeader* destination);

@@ -90,6 +90,12 @@ private:
     }
 };
 
+// The free form of the exact comparison of both coordinates.
+template <class T>
+bool operator==(Geocoordinate<T> const& first, Geocoordinate<T> const& second) {
+    return first.x == second.x && first.y == second.y;
+}
+
 }  // namespace geometric
 
 #endif
