@@ -20,6 +20,15 @@ namespace {
 using ForeBack = BinaryConnectedComponent::BlobNeighborForeBack;
 using Cost = BinaryConnectedComponent::BlobNeighborCost;
 
+// Ten contour pixels round two interior ones.
+std::vector<std::string> const kFourByThree = {
+    "......",
+    ".####.",
+    ".####.",
+    ".####.",
+    "......",
+};
+
 // A 6 x 5 page whose grey level is 20 x + 7 y, with one component drawn on it.
 class ComponentOnGradient : public testing::Test {
 protected:
@@ -87,13 +96,7 @@ TEST_F(ComponentOnGradient, ComponentOfContourPixelsOnlyTakesAQuarterOfTheWholeD
 }
 
 TEST_F(ComponentOnGradient, FewInteriorPixelsHalveTheForegroundDeviation) {
-    draw({
-        "......",
-        ".####.",
-        ".####.",
-        ".####.",
-        "......",
-    });
+    draw(kFourByThree);
     ForeBack const m = means();
     // Interior pixels 54 and 74.
     expect_means({64, 64, 63}, m);
@@ -115,13 +118,7 @@ TEST_F(ComponentOnGradient, ComponentInTheCornerUsesOnlyNeighboursInsideTheImage
 }
 
 TEST_F(ComponentOnGradient, ContourPixelsWithoutBackgroundCountAsForeground) {
-    draw({
-        "......",
-        ".####.",
-        ".####.",
-        ".####.",
-        "......",
-    });
+    draw(kFourByThree);
     mask = velmo_test::picture(std::vector<std::string>(5, "######"));
     ForeBack const m = means();
     expect_means({64, 64, 0}, m);
