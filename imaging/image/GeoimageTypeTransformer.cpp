@@ -17,6 +17,10 @@ void GeoimageTypeTransformer::transform_2_header_image(Geoimage const& img, GeoI
 }
 
 void GeoimageTypeTransformer::transform_geo_binary_2_gray(Geoimage const& bin, Geoimage& grey) {
+    // Only bitonal rows can be read bit by bit; other types have no bits to read.
+    bool const has_pixels = bin.Width() > 0 && bin.Height() > 0;
+    if (has_pixels && (bin.obtain_type() != Geoimage::BITONAL || bin.Empty()))
+        throw Geometricexception("Unknown image data type");
     grey.new_grey_img(bin.Height(), bin.Width());
     int const w = bin.Width();
     for (int y = 0; y < bin.Height(); ++y) {

@@ -71,16 +71,23 @@ VELMO_API int perform_projective_correction(const ControlPointCorners* corners,
 
 /* ---- Line segments ------------------------------------------------------- */
 
-/* A detector handle; free it with destroy_lsd. */
+/* A detector handle with the detector's fixed parameters; free it with
+   destroy_lsd. It holds no state between searches, so a reused handle gives
+   the same results as a fresh one. A handle serves one thread at a time;
+   separate handles may search on separate threads at once. */
 VELMO_API void* lsd_create(void);
 
 /* Detects straight segments in an 8-bit grey image (width bytes per row).
-   Returns count x 7 doubles per segment: x1, y1, x2, y2, width, p and
-   -log10 NFA, in input pixels; free the array with clean_lines. The array is
-   non-null also when no segment is found. For a null handle, header or
-   count, a header without pixels, a size below 1 or a header that is not
+   Returns count x 7 doubles, seven per segment: x1, y1, x2, y2, width, p and
+   -log10 NFA, in input pixels; p is the probability of an aligned pixel
+   (7/180, or that halved when the final test sharpened the precision).
+   Free the array with clean_lines; it stays valid after destroy_lsd. The
+   array is non-null also when no segment is found. For a null handle, header
+   or count, a header without pixels, a size below 1 or a header that is not
    grey (channels 3 or 4, or two_level 1), *count becomes 0 (when count is
-   given) and the result is null. */
+   given) and the result is null; so it is when the array itself cannot be
+   allocated. Running out of memory during the detection throws
+   std::bad_alloc to a C++ caller. */
 VELMO_API double* search_for_line_segments(void* handle, const GeoImageHeader* image,
                                            int* count);
 

@@ -374,6 +374,11 @@ TEST(GeoimageTypeTransformer, BitonalAndGreyRoundTrip) {
     EXPECT_EQ(rows[0], 0x80);
     EXPECT_EQ(rows[1], 0x00);
 
+    Geoimage none(2, 2, Geoimage::NONE);
+    EXPECT_THROW(GeoimageTypeTransformer::transform_geo_binary_2_gray(none, grey), Geometricexception);
+    Geoimage rowless(2, 2, Geoimage::BITONAL, 300, 300, nullptr);
+    EXPECT_THROW(GeoimageTypeTransformer::transform_geo_binary_2_gray(rowless, grey), Geometricexception);
+
     std::vector<unsigned char> small(8);
     Geoimage too_small(header(10, 3, 1, 1, small.data()));
     EXPECT_THROW(GeoimageTypeTransformer::transform_geo_gray_2_binary(grey, too_small), Geometricexception);

@@ -1,0 +1,308 @@
+#include "velmo/imaging/pixelops/AverageFiltering.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+#include <vector>
+
+#include <boost/circular_buffer.hpp>
+
+#include "imaging/pixelops/ConstantDivisor.h"
+#include "imaging/pixelops/ImageArguments.h"
+#include "velmo/imaging/image/Geometricexception.h"
+
+namespace geometric {
+
+namespace {
+
+std::size_t to_size(int v) { return static_cast<std::size_t>(v); }
+
+// (2 S + N) / (2 N): the window mean rounded half up, for sums of pixels no
+// larger than max_pixel.
+class RoundedMean {
+public:
+    RoundedMean(int wx, int wy, std::uint64_t max_pixel)
+        : n_(static_cast<std::uint32_t>(wx) * static_cast<std::uint32_t>(wy)),
+          divide_(2 * n_, 2 * max_pixel * n_ + n_) {}
+
+    std::uint32_t operator()(std::uint32_t sum) const { return divide_(2 * sum + n_); }
+
+private:
+    std::uint32_t n_;
+    ConstantDivisor divide_;
+};
+
+void require_mean_arguments(Geoimage const& in, int wx, int wy) {
+    if (wx < 1 || wy < 1 || wx % 2 == 0 || wy % 2 == 0)
+        throw Geometricexception("mean filter windows must have odd sizes");
+    require_byte_pixels(in);
+}
+
+// Index i of the infinite mirror of 0 .. n - 1 that does not repeat the edge
+// (... 2 1 | 0 1 2 ... n-2 n-1 | n-2 ...).
+int reflect(int i, int n) {
+    if (n == 1)
+        return 0;
+    int const period = 2 * (n - 1);
+    i %= period;
+    if (i < 0)
+        i += period;
+    return i < n ? i : period - i;
+}
+
+// A patch of the mirrored image: patch (p, q) = in (reflect (x0 + p), reflect (y0 + q)).
+struct Patch {
+    int x0;
+    int y0;
+    int width;
+    int height;
+};
+
+void copy_mirrored(Geoimage const& in, Patch const& patch, unsigned char* dst) {
+    int const width = in.Width();
+    int const height = in.Height();
+    // Columns inside the image are one run; only the margins need the mirror.
+    int const inside_begin = std::clamp(-patch.x0, 0, patch.width);
+    int const inside_end = std::clamp(width - patch.x0, inside_begin, patch.width);
+    std::vector<int> column(to_size(patch.width));
+    for (int p = 0; p < patch.width; ++p)
+        column[p] = reflect(patch.x0 + p, width);
+    for (int q = 0; q < patch.height; ++q) {
+        unsigned char const* row = in.get_nth_line(reflect(patch.y0 + q, height));
+        unsigned char* o = dst + to_size(q) * to_size(patch.width);
+        for (int p = 0; p < inside_begin; ++p)
+            o[p] = row[column[p]];
+        if (inside_end > inside_begin)
+            std::memcpy(o + inside_begin, row + patch.x0 + inside_begin, to_size(inside_end - inside_begin));
+        for (int p = inside_end; p < patch.width; ++p)
+            o[p] = row[column[p]];
+    }
+}
+
+// The image with hx mirrored columns on either side and hy mirrored rows
+// above and below.
+std::vector<unsigned char> mirror_padded(Geoimage const& in, int hx, int hy) {
+    Patch const patch{-hx, -hy, in.Width() + 2 * hx, in.Height() + 2 * hy};
+    std::vector<unsigned char> padded(to_size(patch.width) * to_size(patch.height));
+    copy_mirrored(in, patch, padded.data());
+    return padded;
+}
+
+template <typename Worker>
+void filter_padded(Geoimage const& in, Geoimage& out, int wx, int wy, Worker worker) {
+    if (in.Width() == 0 || in.Height() == 0) {
+        out.new_grey_img(in.Height(), in.Width());
+        return;
+    }
+    // Padding first reads in completely, so out may share its rows.
+    std::vector<unsigned char> const padded = mirror_padded(in, wx / 2, wy / 2);
+    int const width = in.Width();
+    int const height = in.Height();
+    out.new_grey_img(height, width);
+    worker(padded.data(), width + 2 * (wx / 2), height + 2 * (wy / 2), out.begin(), width, height);
+}
+
+// The border bands and corners of the region-by-region mean, each a patch of
+// the input with its mirror around the part of the border it serves.
+std::vector<Patch> border_patches(int width, int height, int wx, int wy) {
+    int const hx = wx / 2;
+    int const hy = wy / 2;
+    struct Span {
+        int start;
+        int length;
+    };
+    Span const left{-hx, 3 * hx + 1};
+    Span const full_x{0, width};
+    Span const right{width - wx, 3 * hx + 1};
+    Span const top{-hy, 3 * hy + 1};
+    Span const full_y{0, height};
+    Span const bottom{height - wy, 3 * hy + 1};
+    auto patch = [](Span x, Span y) { return Patch{x.start, y.start, x.length, y.length}; };
+    return {patch(left, top),
+            patch(full_x, top),
+            patch(right, top),
+            patch(left, full_y),
+            patch(right, full_y),
+            patch(left, bottom),
+            patch(full_x, bottom),
+            Patch{width - wx + 1, height - wy + 1, 3 * hx, 3 * hy}};
+}
+
+// in holds at least one whole window.
+void mean_by_regions(Geoimage const& in, Geoimage& out, int wx, int wy) {
+    int const width = in.Width();
+    int const height = in.Height();
+    out.new_grey_img(height, width);
+    AverageFiltering::perform_averaging(in.begin(), width, height, out.begin(), width, height, wx, wy, 0, 0);
+    std::vector<Patch> const patches = border_patches(width, height, wx, wy);
+    std::size_t largest = 0;
+    for (Patch const& p : patches)
+        largest = std::max(largest, to_size(p.width) * to_size(p.height));
+    std::vector<unsigned char> scratch(largest);
+    for (Patch const& p : patches) {
+        copy_mirrored(in, p, scratch.data());
+        AverageFiltering::perform_averaging(scratch.data(), p.width, p.height, out.begin(), width, height, wx, wy,
+                                            -p.x0, -p.y0);
+    }
+}
+
+template <typename T>
+constexpr std::uint64_t max_pixel() {
+    return std::numeric_limits<T>::max();
+}
+
+// One output row from the column sums: a running sum of wx columns.
+template <typename T>
+void emit_row(std::uint32_t const* column, int out_width, int wx, RoundedMean mean, T* o) {
+    std::uint32_t sum = 0;
+    for (int j = 0; j < wx; ++j)
+        sum += column[j];
+    o[0] = static_cast<T>(mean(sum));
+    for (int j = 1; j < out_width; ++j) {
+        sum += column[j - 1 + wx] - column[j - 1];
+        o[j] = static_cast<T>(mean(sum));
+    }
+}
+
+}  // namespace
+
+void AverageFiltering::use_opencv_algorithm(Geoimage const& in, Geoimage& out, int wx, int wy) {
+    require_mean_arguments(in, wx, wy);
+    filter_padded(in, out, wx, wy,
+                  [wx, wy](unsigned char const* padded, int pw, int ph, unsigned char* dst, int width, int height) {
+                      perform_box_filtering(padded, pw, ph, dst, width, height, wx, wy, 0, 0);
+                  });
+}
+
+void AverageFiltering::use_summed_area_table(Geoimage const& in, Geoimage& out, int wx, int wy) {
+    require_mean_arguments(in, wx, wy);
+    filter_padded(in, out, wx, wy,
+                  [wx, wy](unsigned char const* padded, int pw, int ph, unsigned char* dst, int width, int height) {
+                      perform_averaging(padded, pw, ph, dst, width, height, wx, wy, wx / 2, wy / 2);
+                  });
+}
+
+void AverageFiltering::use_native(Geoimage const& in, Geoimage& out, int wx, int wy) {
+    require_mean_arguments(in, wx, wy);
+    // The regions need the image to hold one whole window; a smaller image
+    // is filtered as one mirrored patch.
+    if (in.Width() < wx || in.Height() < wy) {
+        use_summed_area_table(in, out, wx, wy);
+        return;
+    }
+    produce_apart(in, out, [wx, wy](Geoimage const& source, Geoimage& mean) { mean_by_regions(source, mean, wx, wy); });
+}
+
+void AverageFiltering::perform_averaging(unsigned char const* src, int src_width, int src_height, unsigned char* dst,
+                                         int dst_width, int /*dst_height*/, int wx, int wy, int ox, int oy) {
+    int const hx = wx / 2;
+    int const hy = wy / 2;
+    if (src_height <= 2 * hy || src_width <= 2 * hx)
+        return;
+    std::size_t const table_width = to_size(src_width) + 1;
+    std::size_t const table_rows = to_size(wy) + 1;
+    // Unsigned sums may wrap on large blocks; window sums, as differences,
+    // stay exact.
+    std::vector<std::uint32_t> table(table_rows * table_width, 0u);
+    auto table_row = [&](std::size_t k) { return table.data() + (k % table_rows) * table_width; };
+    // T[r + 1][c + 1] = T[r + 1][c] - T[r][c] + src[r][c] + T[r][c + 1], kept
+    // as T[r][c + 1] plus the running sum of row r: one addition in the chain.
+    auto integrate = [&](std::uint32_t const* above, unsigned char const* row, std::uint32_t* t) {
+        std::uint32_t row_sum = 0;
+        t[0] = 0;
+        for (std::size_t c = 1; c < table_width; ++c) {
+            row_sum += row[c - 1];
+            t[c] = above[c] + row_sum;
+        }
+    };
+    for (int r = 0; r < wy; ++r)
+        integrate(table_row(to_size(r)), src + to_size(r) * to_size(src_width), table_row(to_size(r) + 1));
+
+    RoundedMean const mean(wx, wy, 255);
+    std::size_t top = 0;
+    for (int r = hy; r < src_height - hy; ++r) {
+        std::uint32_t* t = table_row(top);
+        std::uint32_t const* b = table_row(top + to_size(wy));
+        std::ptrdiff_t const o = static_cast<std::ptrdiff_t>(r - oy) * dst_width - ox;
+        for (int c = hx; c < src_width - hx; ++c) {
+            std::uint32_t const sum = b[c + hx + 1] - t[c + hx + 1] - b[c - hx] + t[c - hx];
+            dst[o + c] = static_cast<unsigned char>(mean(sum));
+        }
+        int const entering = r + hy + 1;
+        if (entering < src_height)
+            integrate(b, src + to_size(entering) * to_size(src_width), t);
+        top = (top + 1) % table_rows;
+    }
+}
+
+void AverageFiltering::sum_area_table(unsigned char const* src, int src_width, int src_height, unsigned char* dst,
+                                      int dst_width, int /*dst_height*/, int wx, int wy, int ox, int oy) {
+    int const hx = wx / 2;
+    int const hy = wy / 2;
+    double const n = static_cast<double>(wx) * wy;
+    for (int r = hy; r < src_height - hy; ++r)
+        for (int c = hx; c < src_width - hx; ++c) {
+            unsigned sum = 0;
+            for (int y = r - hy; y <= r + hy; ++y) {
+                unsigned char const* row = src + to_size(y) * to_size(src_width);
+                for (int x = c - hx; x <= c + hx; ++x)
+                    sum += row[x];
+            }
+            std::ptrdiff_t const o = static_cast<std::ptrdiff_t>(r - oy) * dst_width + (c - ox);
+            dst[o] = static_cast<unsigned char>(static_cast<int>(sum / n + 0.5));
+        }
+}
+
+template <typename T>
+void perform_box_filtering(T const* src, int src_width, int src_height, T* dst, int out_width, int /*out_height*/,
+                           int wx, int wy, int ox, int oy) {
+    // Wider output rows would read column sums beyond the source's last column.
+    if (out_width > src_width - wx + 1)
+        throw Geometricexception("the box filter's output rows are wider than its windows allow");
+    if (src_height < wy || out_width < 1)
+        return;
+    std::size_t const width = to_size(src_width);
+    RoundedMean const mean(wx, wy, max_pixel<T>());
+    std::vector<std::uint32_t> column(width, 0u);
+    for (int r = 0; r < wy; ++r) {
+        T const* row = src + to_size(r) * width;
+        for (std::size_t j = 0; j < width; ++j)
+            column[j] += row[j];
+    }
+    // The leaving rows of a filter in place are overwritten by then; keep
+    // them in a ring.
+    constexpr bool in_place = std::is_same<T, std::uint32_t>::value;
+    boost::circular_buffer<T> ring;
+    if constexpr (in_place) {
+        ring.set_capacity(width * to_size(wy));
+        ring.insert(ring.end(), src, src + width * to_size(wy));
+    }
+    std::ptrdiff_t const row_step = out_width + 2 * static_cast<std::ptrdiff_t>(ox);
+    T* o = dst + ox + static_cast<std::ptrdiff_t>(oy) * src_width;
+    emit_row(column.data(), out_width, wx, mean, o);
+    for (int e = wy; e < src_height; ++e) {
+        T const* entering = src + to_size(e) * width;
+        if constexpr (in_place) {
+            for (std::size_t j = 0; j < width; ++j) {
+                std::uint32_t const leaving = ring.front();
+                ring.push_back(entering[j]);
+                column[j] += static_cast<std::uint32_t>(entering[j]) - leaving;
+            }
+        } else {
+            T const* leaving = src + to_size(e - wy) * width;
+            for (std::size_t j = 0; j < width; ++j)
+                column[j] += static_cast<std::uint32_t>(entering[j]) - leaving[j];
+        }
+        o += row_step;
+        emit_row(column.data(), out_width, wx, mean, o);
+    }
+}
+
+template VELMO_API void perform_box_filtering<unsigned char>(unsigned char const*, int, int, unsigned char*, int, int,
+                                                             int, int, int, int);
+template VELMO_API void perform_box_filtering<std::uint32_t>(std::uint32_t const*, int, int, std::uint32_t*, int,
+                                                             int, int, int, int, int);
+
+}  // namespace geometric

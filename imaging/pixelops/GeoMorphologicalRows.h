@@ -1,0 +1,54 @@
+#ifndef VELMO_IMAGING_PIXELOPS_GEOMORPHOLOGICALROWS_H
+#define VELMO_IMAGING_PIXELOPS_GEOMORPHOLOGICALROWS_H
+
+#include <cstdint>
+
+#include "velmo/imaging/image/Geoimage.h"
+
+namespace geometric {
+
+// Writes into `mask` the bits of `row` that have a black 8-neighbour among
+// `up`, `row` and `down` (null rows are white; so is everything left and right
+// of the row's bytes). Works on big-endian 32-bit words, so `bytes` must be a
+// multiple of 4.
+inline void neighbour_mask(unsigned char const* up, unsigned char const* row, unsigned char const* down, int bytes,
+                           unsigned char* mask) {
+    auto load = [](unsigned char const* p, int word) -> std::uint32_t {
+        if (p == nullptr)
+            return 0;
+        unsigned char const* b = p + 4 * word;
+        return (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) | (std::uint32_t{b[2]} << 8) | b[3];
+    };
+    int const words = bytes / 4;
+    std::uint32_t before = 0;
+    std::uint32_t vertical = load(up, 0) | load(down, 0);
+    std::uint32_t all = words > 0 ? vertical | load(row, 0) : 0;
+    for (int i = 0; i < words; ++i) {
+        std::uint32_t next_vertical = 0;
+        std::uint32_t next_all = 0;
+        if (i + 1 < words) {
+            next_vertical = load(up, i + 1) | load(down, i + 1);
+            next_all = next_vertical | load(row, i + 1);
+        }
+        std::uint32_t const m = vertical | (all >> 1) | (before << 31) | (all << 1) | (next_all >> 31);
+        unsigned char* out = mask + 4 * i;
+        out[0] = static_cast<unsigned char>(m >> 24);
+        out[1] = static_cast<unsigned char>(m >> 16);
+        out[2] = static_cast<unsigned char>(m >> 8);
+        out[3] = static_cast<unsigned char>(m);
+        before = all;
+        vertical = next_vertical;
+        all = next_all;
+    }
+}
+
+// Throws Geometricexception unless the image is bitonal with rows present.
+void require_bitonal(Geoimage const& image);
+
+// Makes `out` a white bitonal image of `in`'s size unless it already has
+// that size and layout.
+void shape_like(Geoimage const& in, Geoimage& out);
+
+}  // namespace geometric
+
+#endif

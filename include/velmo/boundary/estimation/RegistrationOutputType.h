@@ -1,0 +1,23 @@
+#ifndef VELMO_BOUNDARY_ESTIMATION_REGISTRATIONOUTPUTTYPE_H
+#define VELMO_BOUNDARY_ESTIMATION_REGISTRATIONOUTPUTTYPE_H
+
+namespace geometric {
+
+// The result of a registration and of the corner checks that follow it.
+enum RegistrationOutputType {
+    REGISTRATION_FAILED = -1,
+    CORNERS_OUTSIDE_IMAGE = -3,
+    QUADRANGLE_TOO_SMALL = -4,
+    QUADRANGLE_NOT_CONVEX_OR_SHARP = -5,
+    CORRECTED_IMAGE_TOO_SMALL = -6,
+    TWO_VANISHING_POINTS = 1,
+    BOTH_PARALLEL_AXIS_ALIGNED = 2,
+    BOTH_PARALLEL_NOT_ALIGNED = 3,
+    VANISHING_POINT_AND_PARALLEL = 4,
+    SINGLE_VANISHING_POINT = 5,
+    SINGLE_PARALLEL_DIRECTION = 6
+};
+
+}  // namespace geometric
+
+#endif
