@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the library and its tests with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs every test; then checks that a release
-# build installs and that a small program builds against the installed tree.
+# build's benchmarks run, that it installs, and that a small program builds
+# against the installed tree.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -22,6 +23,11 @@ prefix="$root/build/install"
 cmake -S . -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMO_WERROR=ON \
     -DVELMO_BUILD_TESTS=OFF -DVELMO_BUILD_BENCH=ON -DCMAKE_INSTALL_PREFIX="$prefix"
 cmake --build "$release" -j "$jobs"
+# One short pass of every benchmark, so they keep running; timings belong elsewhere.
+for bench in "$release"/bench/*_bench; do
+    "$bench" --benchmark_min_time=0.01 >/dev/null 2>&1 || { echo "benchmark failed: $bench"; exit 1; }
+done
+echo "benchmarks ran: ok"
 rm -rf "$prefix"
 cmake --install "$release" >/dev/null
 consumer=build/consumer

@@ -9,14 +9,6 @@ namespace geometric {
 
 namespace {
 
-float side_length(Geocoordinate<float> const& a, Geocoordinate<float> const& b) {
-    float const dx = b.x - a.x;
-    float const dy = b.y - a.y;
-    float const dx2 = dx * dx;
-    float const dy2 = dy * dy;
-    return static_cast<float>(std::sqrt(static_cast<double>(dx2) + static_cast<double>(dy2)));
-}
-
 // Mean of two opposite sides plus 1.5, cut toward zero; 0 when that is no int.
 int rectified_length(float side_a, float side_b) {
     double const length = static_cast<double>(side_a) * 0.5 + static_cast<double>(side_b) * 0.5 + 1.0 + 0.5;
@@ -35,10 +27,10 @@ void calculate_quadrangle_dimension(std::vector<Geocoordinate<float>> const& q, 
                                     float* top_bottom_ratio, float* left_right_ratio) {
     if (q.size() < 4)
         throw Geometricexception("a quadrangle needs four corners");
-    float const top = side_length(q[0], q[1]);
-    float const bottom = side_length(q[2], q[3]);
-    float const left = side_length(q[0], q[3]);
-    float const right = side_length(q[1], q[2]);
+    float const top = float_point_distance(q[0], q[1]);
+    float const bottom = float_point_distance(q[2], q[3]);
+    float const left = float_point_distance(q[0], q[3]);
+    float const right = float_point_distance(q[1], q[2]);
     width = rectified_length(bottom, top);
     height = rectified_length(right, left);
     if (top_bottom_ratio)

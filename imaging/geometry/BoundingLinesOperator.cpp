@@ -36,14 +36,6 @@ void cross(BoundingLine const* first, BoundingLine const* second, Geocoordinate<
         calculate_line_intersection(first->line, second->line, corner);
 }
 
-float gap(Geocoordinate<float> const& p, Geocoordinate<float> const& q) {
-    float const dx = p.x - q.x;
-    float const dy = p.y - q.y;
-    float const dx2 = dx * dx;
-    float const dy2 = dy * dy;
-    return static_cast<float>(std::sqrt(static_cast<double>(dx2) + static_cast<double>(dy2)));
-}
-
 }  // namespace
 
 void BoundingLinesOperator::initializeBoundingLineProperty(std::vector<BoundingLine>& lines,
@@ -107,10 +99,10 @@ float BoundingLinesOperator::obtainUnclosedDistance(std::vector<BoundingLine> co
     if (left == nullptr || top == nullptr || right == nullptr || bottom == nullptr)
         return std::numeric_limits<float>::infinity();
     float total = 0.0f;
-    total += gap(left->first_end_point, top->first_end_point);
-    total += gap(right->first_end_point, top->second_end_point);
-    total += gap(bottom->second_end_point, right->second_end_point);
-    total += gap(left->second_end_point, bottom->first_end_point);
+    total += float_point_distance(left->first_end_point, top->first_end_point);
+    total += float_point_distance(right->first_end_point, top->second_end_point);
+    total += float_point_distance(bottom->second_end_point, right->second_end_point);
+    total += float_point_distance(left->second_end_point, bottom->first_end_point);
     return total;
 }
 

@@ -21,20 +21,14 @@ char const* const kCopyFailure = "error while copying image, could not allocate 
 char const* const kCreateFailure = "error while creating image, could not allocate enough memory";
 char const* const kResetFailure = "error while reseting image, could not allocate enough memory";
 char const* const kUnknownType = "Unknown image data type";
+char const* const kBadDimensions = "invalid image dimensions";
 
-// Buffer size of an image; sizes that do not fit the int fields cannot be allocated.
+// Buffer size of an image; rows that do not fit the int fields can be neither
+// allocated nor addressed.
 int checked_size(int byte_width, int height, char const* failure) {
     long long const size = static_cast<long long>(byte_width) * height;
     if (byte_width < 0 || height < 0 || size > INT_MAX)
         throw Geometricexception(failure);
-    return static_cast<int>(size);
-}
-
-// Size of wrapped rows; a header whose rows cannot be addressed is refused.
-int wrapped_size(int byte_width, int height) {
-    long long const size = static_cast<long long>(byte_width) * height;
-    if (byte_width < 0 || height < 0 || size > INT_MAX)
-        throw Geometricexception("invalid image dimensions");
     return static_cast<int>(size);
 }
 
@@ -118,13 +112,13 @@ Geoimage::Geoimage(int height, int width, ImageType type) : Geoimage() {
 Geoimage::Geoimage(int height, int width, ImageType type, int x_res, int y_res, unsigned char* pixels)
     : buffer_(pixels), height_(height), width_(width), byte_width_(stride_of(type, width)),
       x_resolution_(x_res), y_resolution_(y_res), type_(type), owns_buffer_(false),
-      size_(wrapped_size(byte_width_, height)) {}
+      size_(checked_size(byte_width_, height, kBadDimensions)) {}
 
 Geoimage::~Geoimage() { delete_buffer(); }
 
 void Geoimage::wrap_header(GeoImageHeader const& header, ImageType type) {
     int const byte_width = stride_of(type, header.width);
-    int const size = wrapped_size(byte_width, header.height);
+    int const size = checked_size(byte_width, header.height, kBadDimensions);
     delete_buffer();
     type_ = type;
     height_ = header.height;
@@ -293,23 +287,12 @@ void Geoimage::shallow_copy_from(Geoimage const& src) {
 void Geoimage::shallow_copy_to(Geoimage& dst) const { dst.shallow_copy_from(*this); }
 
 void Geoimage::reset(int height, int width, ImageType type, int x_res, int y_res) {
-    int const byte_width = stride_of(type, width);
-    int const size = checked_size(byte_width, height, kResetFailure);
-    if (size == size_ && buffer_ != nullptr) {
+    int const size = checked_size(stride_of(type, width), height, kResetFailure);
+    if (size == size_ && buffer_ != nullptr)
         std::memset(buffer_, 0, static_cast<std::size_t>(size));
-    } else {
-        unsigned char* buffer = allocate_zeroed(size, kResetFailure);
-        delete_buffer();
-        buffer_ = buffer;
-        size_ = size;
-        owns_buffer_ = true;
-    }
-    type_ = type;
-    height_ = height;
-    width_ = width;
-    byte_width_ = byte_width;
-    x_resolution_ = x_res;
-    y_resolution_ = y_res;
+    else
+        adopt_buffer(allocate_zeroed(size, kResetFailure), size);
+    set_header(type, height, width, x_res, y_res);
 }
 
 void Geoimage::new_bi_img(int height, int width) { reset(height, width, BITONAL, 300, 300); }
@@ -335,14 +318,22 @@ void Geoimage::create_image(int height, int width, ImageType type, int x_res, in
             std::memcpy(buffer, pixels, static_cast<std::size_t>(size));
         }
     }
+    adopt_buffer(buffer, size);
+    set_header(type, height, width, x_res, y_res);
+}
+
+void Geoimage::adopt_buffer(unsigned char* buffer, int size) {
     delete_buffer();
     buffer_ = buffer;
     size_ = size;
     owns_buffer_ = true;
+}
+
+void Geoimage::set_header(ImageType type, int height, int width, int x_res, int y_res) {
     type_ = type;
     height_ = height;
     width_ = width;
-    byte_width_ = byte_width;
+    byte_width_ = stride_of(type, width);
     x_resolution_ = x_res;
     y_resolution_ = y_res;
 }

@@ -95,12 +95,15 @@ TEST(SamplingKernel, YCrCbBecomesRgbWithDivisionTowardZeroAndClamping) {
     };
     Sampling const sampling(Geoimage::COLOR, 2, geometric::INTERPOLATION_COLOR_FROM_YCRCB);
     for (Case const& c : cases) {
-        std::vector<unsigned char> p;
-        for (int k = 0; k < 4; ++k)
-            p.insert(p.end(), {static_cast<unsigned char>(c.y), static_cast<unsigned char>(c.cr),
-                               static_cast<unsigned char>(c.cb)});
+        // Two rows of two equal pixels.
+        unsigned char p[12];
+        for (int k = 0; k < 4; ++k) {
+            p[3 * k] = static_cast<unsigned char>(c.y);
+            p[3 * k + 1] = static_cast<unsigned char>(c.cr);
+            p[3 * k + 2] = static_cast<unsigned char>(c.cb);
+        }
         unsigned char out[3] = {0, 0, 0};
-        sampling.interpolate(p.data(), 0.3f, 0.7f, out);
+        sampling.interpolate(p, 0.3f, 0.7f, out);
         EXPECT_EQ(out[0], c.r) << c.y << " " << c.cr << " " << c.cb;
         EXPECT_EQ(out[1], c.g) << c.y << " " << c.cr << " " << c.cb;
         EXPECT_EQ(out[2], c.b) << c.y << " " << c.cr << " " << c.cb;

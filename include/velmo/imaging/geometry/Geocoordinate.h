@@ -8,6 +8,13 @@
 
 namespace geometric {
 
+template <class T>
+class Geocoordinate;
+
+// The library's point distance: differences and squares in single precision,
+// their sum and root in double, the result kept as float.
+inline float float_point_distance(Geocoordinate<float> const& a, Geocoordinate<float> const& b);
+
 // A point in image coordinates: x across the columns, y down the rows.
 template <class T>
 class Geocoordinate {
@@ -64,11 +71,7 @@ public:
 
 private:
     float distance_to(Geocoordinate<float> const& p) const {
-        float const dx = static_cast<float>(x) - p.x;
-        float const dy = static_cast<float>(y) - p.y;
-        float const dx2 = dx * dx;
-        float const dy2 = dy * dy;
-        return static_cast<float>(std::sqrt(static_cast<double>(dx2) + static_cast<double>(dy2)));
+        return float_point_distance(Geocoordinate<float>(static_cast<float>(x), static_cast<float>(y)), p);
     }
 
     void nearest_with_self_distance(std::vector<Geocoordinate<float>> const& points, float& distance,
@@ -94,6 +97,14 @@ private:
 template <class T>
 bool operator==(Geocoordinate<T> const& first, Geocoordinate<T> const& second) {
     return first.x == second.x && first.y == second.y;
+}
+
+inline float float_point_distance(Geocoordinate<float> const& a, Geocoordinate<float> const& b) {
+    float const dx = a.x - b.x;
+    float const dy = a.y - b.y;
+    float const dx2 = dx * dx;
+    float const dy2 = dy * dy;
+    return static_cast<float>(std::sqrt(static_cast<double>(dx2) + static_cast<double>(dy2)));
 }
 
 }  // namespace geometric

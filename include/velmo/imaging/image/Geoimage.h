@@ -102,6 +102,9 @@ public:
 private:
     void delete_buffer();
     void wrap_header(GeoImageHeader const& header, ImageType type);
+    // Releases the present buffer and takes a new owned one.
+    void adopt_buffer(unsigned char* buffer, int size);
+    void set_header(ImageType type, int height, int width, int x_res, int y_res);
 
     unsigned char* buffer_;
     int height_;
