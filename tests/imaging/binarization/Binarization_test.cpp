@@ -74,7 +74,14 @@ TEST(Binarization, RefusesMissingImages) {
 
     Geoimage out;
     unset.output_image = &out;
-    EXPECT_FALSE(failure_of(unset).empty());
+    EXPECT_EQ("the input image is empty", failure_of(unset));
+
+    Geoimage const untyped;
+    Geoimage const without_pixels(4, 4, Geoimage::GREY, 300, 300, nullptr);
+    for (Geoimage const* input : {&untyped, &without_pixels}) {
+        unset.input_image = input;
+        EXPECT_FALSE(failure_of(unset).empty());
+    }
     EXPECT_EQ(0, unset.calls);
 }
 
