@@ -20,6 +20,12 @@ void require_bitonal_holding(Geoimage const& image, Geobox<int> const& box) {
         throw Geometricexception("the component does not lie in the bitonal image");
 }
 
+void require_like(Geoimage const& image, Geoimage::ImageType type, Geoimage const& binary, char const* failure) {
+    if (image.obtain_type() != type || image.Empty() || image.Width() != binary.Width() ||
+        image.Height() != binary.Height())
+        throw Geometricexception(failure);
+}
+
 // The three images a component's grey statistics read, checked to share
 // the size of the bitonal image the component was found in.
 class ComponentSurroundings {
@@ -28,12 +34,8 @@ public:
                           Geoimage const& grey, int window)
         : binary_(binary), mask_(mask), grey_(grey), radius_(window / 2) {
         require_bitonal_holding(binary, component.get_bounding_box());
-        if (mask.obtain_type() != Geoimage::BITONAL || mask.Empty() || mask.Width() != binary.Width() ||
-            mask.Height() != binary.Height())
-            throw Geometricexception("the background mask does not match the bitonal image");
-        if (grey.obtain_type() != Geoimage::GREY || grey.Empty() || grey.Width() != binary.Width() ||
-            grey.Height() != binary.Height())
-            throw Geometricexception("the grey image does not match the bitonal image");
+        require_like(mask, Geoimage::BITONAL, binary, "the background mask does not match the bitonal image");
+        require_like(grey, Geoimage::GREY, binary, "the grey image does not match the bitonal image");
         if (window < 0)
             throw Geometricexception("the window must not be negative");
     }
