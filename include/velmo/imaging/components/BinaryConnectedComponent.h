@@ -58,6 +58,45 @@ public:
     // image; throws Geometricexception when the blocks do not fit.
     void draw_blob_image(Geoimage& image, int value, int zoom) const;
 
+    // Grey means of a component: over its interior pixels (those not on its
+    // contour), over all its pixels, and over the background averages found
+    // around its contour pixels. Integer quotients; 0 over no pixels.
+    struct BlobNeighborForeBack {
+        int interior_mean = 0;
+        int whole_mean = 0;
+        int background_mean = 0;
+    };
+    // What a component costs to encode; the caller passes it zeroed, and the
+    // neighbour cost only ever grows.
+    struct BlobNeighborCost {
+        double neighbor_cost = 0.0;
+        double foreground_cost = 0.0;
+        double background_cost = 0.0;
+        double background_count = 0.0;  // contour pixels with a background average
+    };
+
+    // Appends the outer contour of this piece and the pieces after it, traced
+    // clockwise from the top point. Cells passed twice (thin parts) are
+    // reported twice. Without all points, points with x == 1 or y == 1 are
+    // left out. Nothing is appended when the pieces hold no run entries.
+    void get_boundary(std::vector<int>& xs, std::vector<int>& ys, bool all_points) const;
+    // True when a run of this piece or those after it covers a black pixel of
+    // the bitonal image. Throws Geometricexception when the image does not
+    // hold the component.
+    bool is_thick_blob(Geoimage const& image) const;
+    // Grey means over the pixels of this piece and those after it. binary is
+    // the bitonal image the component was found in, background_mask a bitonal
+    // image of its size (set = not background), grey a grey image of its
+    // size; background averages look window / 2 around each contour pixel.
+    // Throws Geometricexception for images of other types or sizes, a
+    // component outside them, or a negative window.
+    void fore_back_neighbor(Geoimage const& binary, Geoimage const& background_mask, Geoimage const& grey, int window,
+                            BlobNeighborForeBack& out) const;
+    // The encoding cost of the same pixels against the means that
+    // fore_back_neighbor found; the same images and failures.
+    void compression_cost(Geoimage const& binary, Geoimage const& background_mask, Geoimage const& grey, int window,
+                          BlobNeighborForeBack const& means, BlobNeighborCost& out) const;
+
 private:
     friend class ConnectedComponentCalculator;
     using Link = BinaryConnectedComponent* BinaryConnectedComponent::*;

@@ -79,6 +79,9 @@ public:
     void calculate_label_image(Geoimage const& image, std::vector<int>& labels, int border);
     // Appends each component's top point.
     void obtain_blob_top_points(Geoimage const& image, std::vector<Geocoordinate<int>>& points);
+    // Appends the contour of each component in order (all points), one
+    // directly after the other.
+    void obtain_blob_contours_one_by_one(Geoimage const& image, std::vector<Geocoordinate<int>>& points);
 
     // The largest box area (ties keep the earlier component) and its box; 0
     // and an empty box without components. Labels nothing.

@@ -1,0 +1,110 @@
+#include "velmo/imaging/binarization/Binarization.h"
+
+#include <functional>
+
+#include <boost/make_shared.hpp>
+
+#include "velmo/imaging/image/Geometricexception.h"
+#include "velmo/imaging/pixelops/Color2gray.h"
+#include "velmo/imaging/pixelops/GeoDespeckle.h"
+
+namespace geometric {
+
+namespace {
+
+char const* const kNoOutput = "the output image is empty";
+
+// Writing the output would overwrite the page before it is read.
+bool output_overwrites_input(Geoimage const& input, Geoimage const& output) {
+    if (&input == &output)
+        return true;
+    if (input.Empty() || output.Empty())
+        return false;
+    std::less<unsigned char const*> const before;
+    return before(output.begin(), input.end()) && before(input.begin(), output.end());
+}
+
+}  // namespace
+
+Binarization::Binarization(Geoimage const* input, Geoimage* output) : input_image(input), output_image(output) {
+    if (output == nullptr)
+        throw Geometricexception(kNoOutput);
+}
+
+Binarization::~Binarization() = default;
+
+void Binarization::require_images() const {
+    if (output_image == nullptr)
+        throw Geometricexception(kNoOutput);
+    if (input_image == nullptr)
+        throw Geometricexception("the input image is empty");
+    if (input_image->obtain_type() == Geoimage::NONE)
+        throw Geometricexception("Unknown image data type");
+    if (input_image->Empty() && input_image->size() > 0)
+        throw Geometricexception("the input image has no pixels");
+}
+
+void Binarization::transform_grayscale_img(Geoimage** grey) {
+    require_images();
+    Geoimage const& input = *input_image;
+    bool const aliased = output_overwrites_input(input, *output_image);
+    switch (input.obtain_type()) {
+    case Geoimage::BITONAL:
+        *output_image = aliased ? Geoimage(input) : input;
+        *grey = nullptr;
+        return;
+    case Geoimage::GREY:
+        if (aliased) {
+            grey_image = boost::make_shared<Geoimage>(input);
+            *grey = grey_image.get();
+        } else {
+            // Only read by the methods.
+            *grey = const_cast<Geoimage*>(&input);
+        }
+        break;
+    default:
+        grey_image = boost::make_shared<Geoimage>();
+        Color2gray().transform_color_gray(input, *grey_image);
+        *grey = grey_image.get();
+        break;
+    }
+    prepare_output();
+}
+
+// An output that already holds a bitonal page of this size keeps its buffer
+// (reset zeroes it in place); an output of another type is reshaped, as its
+// rows need not hold packed bitonal rows.
+void Binarization::prepare_output() {
+    Geoimage const& input = *input_image;
+    output_image->reset(input.Height(), input.Width(), Geoimage::BITONAL, input.X_Resolution(),
+                        input.Y_Resolution());
+}
+
+bool Binarization::perform_pre_processing(Geoimage** grey) {
+    transform_grayscale_img(grey);
+    return *grey != nullptr;
+}
+
+void Binarization::obtain_grayscale_img(Geoimage** grey) {
+    *grey = grey_image ? grey_image.get() : const_cast<Geoimage*>(input_image);
+}
+
+void Binarization::perform_despeckling() {
+    if (!despeckle_flag)
+        return;
+    if (output_image == nullptr)
+        throw Geometricexception(kNoOutput);
+    GeoDespeckle::removeIsolatedPixel(*output_image, *output_image);
+}
+
+bool Binarization::run_binarization() {
+    Geoimage* grey = nullptr;
+    if (!perform_pre_processing(&grey))
+        return true;
+    if (!run_binarization_imp(grey))
+        return false;
+    perform_despeckling();
+    return true;
+}
+
+}  // namespace geometric
