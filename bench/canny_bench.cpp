@@ -8,14 +8,7 @@
 namespace {
 
 geometric::Geoimage const& page_photo() {
-    static velmo_test::SyntheticPage const page = [] {
-        velmo_test::SyntheticPagePara para;
-        para.photo_width = 1500;
-        para.photo_height = 2000;
-        para.page_width = 1100;
-        para.page_height = 1500;
-        return velmo_test::make_synthetic_page(para);
-    }();
+    static velmo_test::SyntheticPage const page = velmo_test::make_page_photo(1500, 2000);
     return page.photo;
 }
 

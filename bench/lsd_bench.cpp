@@ -8,12 +8,8 @@
 namespace {
 
 void BM_SearchForLineSegments(benchmark::State& state) {
-    velmo_test::SyntheticPagePara para;
-    para.photo_width = static_cast<int>(state.range(0));
-    para.photo_height = static_cast<int>(state.range(1));
-    para.page_width = para.photo_width * 3 / 4;
-    para.page_height = para.photo_height * 3 / 4;
-    velmo_test::SyntheticPage const page = velmo_test::make_synthetic_page(para);
+    velmo_test::SyntheticPage const page =
+        velmo_test::make_page_photo(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     GeoImageHeader const header{page.photo.Width(), page.photo.Height(), 300, 300, 1, 0, page.photo.obtain_buffer()};
     void* const handle = lsd_create();
     int count = 0;

@@ -12,15 +12,8 @@
 namespace {
 
 geometric::Geoimage const& page_photo() {
-    static geometric::Geoimage const photo = [] {
-        velmo_test::SyntheticPagePara para;
-        para.photo_width = 1500;
-        para.photo_height = 2000;
-        para.page_width = 1100;
-        para.page_height = 1500;
-        return velmo_test::make_synthetic_page(para).photo;
-    }();
-    return photo;
+    static velmo_test::SyntheticPage const page = velmo_test::make_page_photo(1500, 2000);
+    return page.photo;
 }
 
 geometric::Geoimage otsu_of(geometric::Geoimage const& page, bool despeckle) {

@@ -266,4 +266,13 @@ SyntheticPage make_synthetic_page(SyntheticPagePara const& para) {
     return out;
 }
 
+SyntheticPage make_page_photo(int photo_width, int photo_height) {
+    SyntheticPagePara para;
+    para.photo_width = photo_width;
+    para.photo_height = photo_height;
+    para.page_width = photo_width * 3 / 4;
+    para.page_height = photo_height * 3 / 4;
+    return make_synthetic_page(para);
+}
+
 }  // namespace velmo_test

@@ -51,6 +51,10 @@ struct SyntheticPage {
 
 SyntheticPage make_synthetic_page(SyntheticPagePara const& para);
 
+// A grey photo of the given size whose page is three quarters of it, in a
+// moderate perspective: the benchmarks' page.
+SyntheticPage make_page_photo(int photo_width, int photo_height);
+
 // A perspective quadrilateral that keeps the page well inside a photo.
 std::array<Point, 4> moderate_perspective(int photo_width, int photo_height);
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestImages.h"
+
 #include <algorithm>
 #include <functional>
 #include <random>
@@ -15,16 +17,8 @@ using geometric::OtsuBinarization;
 
 namespace {
 
-Geoimage grey_image(int height, int width, std::function<int(int, int)> const& level) {
-    Geoimage image(height, width, Geoimage::GREY);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.get_nth_line(y)[x] = static_cast<unsigned char>(level(x, y));
-    return image;
-}
-
 Geoimage grey_row(std::vector<int> const& levels) {
-    return grey_image(1, static_cast<int>(levels.size()), [&](int x, int) { return levels[x]; });
+    return velmo_test::grey_image(static_cast<int>(levels.size()), 1, [&](int x, int) { return levels[x]; });
 }
 
 unsigned char threshold_of(Geoimage const& image) {
@@ -73,7 +67,7 @@ TEST(OtsuThreshold, SplitsANoisyBimodalPageBetweenItsModes) {
     std::normal_distribution<double> noise(0.0, 6.0);
     int darkest_bright = 255;
     int brightest_dark = 0;
-    Geoimage const page = grey_image(40, 60, [&](int x, int y) {
+    Geoimage const page = velmo_test::grey_image(60, 40, [&](int x, int y) {
         bool const dark = (x / 7 + y / 5) % 4 == 0;
         int const level = std::clamp(static_cast<int>((dark ? 60.0 : 180.0) + noise(random)), 0, 255);
         if (dark)
@@ -98,7 +92,7 @@ class OtsuBinarizationOfTwoLevels : public testing::TestWithParam<int> {};
 
 TEST_P(OtsuBinarizationOfTwoLevels, DarkPixelsAndTheFrameAreBlackWhenReversed) {
     int const width = GetParam();
-    Geoimage const page = grey_image(7, width, two_levels);
+    Geoimage const page = velmo_test::grey_image(width, 7, two_levels);
     ASSERT_EQ(40, threshold_of(page));
     for (bool reverse : {true, false}) {
         Geoimage const out = binarize(page, reverse);
@@ -122,7 +116,7 @@ TEST_P(OtsuBinarizationOfTwoLevels, EveryInnerPixelAboveTheThresholdIsSet) {
     for (Levels const& levels : pairs) {
         std::bernoulli_distribution bright(0.4);
         Geoimage const page =
-            grey_image(5, width, [&](int, int) { return bright(random) ? levels.bright : levels.dark; });
+            velmo_test::grey_image(width, 5, [&](int, int) { return bright(random) ? levels.bright : levels.dark; });
         unsigned char const threshold = threshold_of(page);
         Geoimage const out = binarize(page, false);
         for (int y = 0; y < page.Height(); ++y)
@@ -138,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Widths, OtsuBinarizationOfTwoLevels, testing::Values(3,
 
 TEST(OtsuBinarization, PagesOfFewerThanThreeRowsAreNotThresholded) {
     for (int height : {1, 2}) {
-        Geoimage const page = grey_image(height, 20, two_levels);
+        Geoimage const page = velmo_test::grey_image(20, height, two_levels);
         for (bool reverse : {true, false}) {
             Geoimage const out = binarize(page, reverse);
             for (unsigned char const* p = out.begin(); p != out.end(); ++p)
@@ -148,7 +142,7 @@ TEST(OtsuBinarization, PagesOfFewerThanThreeRowsAreNotThresholded) {
 }
 
 TEST(OtsuBinarization, ConstantPageLeavesOnlyTheFrameBlack) {
-    Geoimage const page = grey_image(6, 10, [](int, int) { return 128; });
+    Geoimage const page = velmo_test::grey_image(10, 6, [](int, int) { return 128; });
     Geoimage const out = binarize(page, true);
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 10; ++x)
@@ -157,7 +151,7 @@ TEST(OtsuBinarization, ConstantPageLeavesOnlyTheFrameBlack) {
 
 TEST(OtsuBinarization, DefaultsReverseAndDespeckle) {
     // A single dark pixel on a bright page is isolated: despeckling removes it.
-    Geoimage const page = grey_image(16, 40, [](int x, int y) { return x == 20 && y == 8 ? 10 : 220; });
+    Geoimage const page = velmo_test::grey_image(40, 16, [](int x, int y) { return x == 20 && y == 8 ? 10 : 220; });
     Geoimage out;
     OtsuBinarization otsu(&page, &out);
     EXPECT_TRUE(otsu.reverse_flag);
@@ -172,7 +166,7 @@ TEST(OtsuBinarization, DefaultsReverseAndDespeckle) {
 }
 
 TEST(OtsuBinarization, WritingOverItsOwnInputGivesTheSameResult) {
-    Geoimage page = grey_image(9, 30, two_levels);
+    Geoimage page = velmo_test::grey_image(30, 9, two_levels);
     Geoimage const expected = binarize(page, true);
     OtsuBinarization otsu(&page, &page);
     otsu.despeckle_flag = false;

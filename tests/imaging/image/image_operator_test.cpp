@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestImages.h"
+
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -14,14 +16,6 @@ using geometric::Geometricexception;
 using geometric::ImageOperator;
 
 namespace {
-
-Geoimage grey_image(int w, int h, std::function<int(int, int)> const& value) {
-    Geoimage img(h, w, Geoimage::GREY);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            img.set_pixel(x, y, static_cast<unsigned>(value(x, y)));
-    return img;
-}
 
 int at(Geoimage const& img, int x, int y) { return img.obtain_pixel(x, y, 1); }
 
@@ -39,7 +33,7 @@ TEST(BackgroundDeviation, UniformPagesHaveNone) {
         int w, h;
     } const sizes[] = {{100, 100}, {1700, 1750}, {40, 9}};
     for (Size const& s : sizes) {
-        Geoimage const img = grey_image(s.w, s.h, [](int, int) { return 241; });
+        Geoimage const img = velmo_test::grey_image(s.w, s.h, [](int, int) { return 241; });
         float smallest = -1.0f;
         float const deviation = ImageOperator::calculate_background_std(img, &smallest);
         EXPECT_EQ(deviation, 0.0f) << s.w << "x" << s.h;
@@ -52,7 +46,7 @@ TEST(BackgroundDeviation, ReturnsTheThirdSmallestOfSixSevenPixelPatches) {
     struct Patch {
         int x0, y0, amplitude;
     } const patches[] = {{0, 0, 6}, {93, 0, 1}, {0, 47, 4}, {93, 47, 2}, {0, 93, 5}, {93, 93, 3}};
-    Geoimage img = grey_image(100, 100, [](int, int) { return 100; });
+    Geoimage img = velmo_test::grey_image(100, 100, [](int, int) { return 100; });
     for (Patch const& p : patches)
         for (int y = p.y0; y < p.y0 + 7; ++y)
             for (int x = p.x0; x < p.x0 + 7; ++x)
@@ -77,13 +71,13 @@ TEST(BackgroundDeviation, PagesSmallerThanAPatchUseTheWholeSide) {
         int w, h;
     } const sizes[] = {{5, 3}, {3, 5}, {1, 1}, {6, 100}};
     for (Size const& s : sizes) {
-        Geoimage const img = grey_image(s.w, s.h, [](int x, int y) { return (x * 37 + y * 91) % 256; });
+        Geoimage const img = velmo_test::grey_image(s.w, s.h, [](int x, int y) { return (x * 37 + y * 91) % 256; });
         float const deviation = ImageOperator::calculate_background_std(img);
         EXPECT_TRUE(std::isfinite(deviation)) << s.w << "x" << s.h;
         EXPECT_GE(deviation, 0.0f);
         EXPECT_LE(deviation, 128.0f);
     }
-    EXPECT_EQ(ImageOperator::calculate_background_std(grey_image(1, 1, [](int, int) { return 9; })), 0.0f);
+    EXPECT_EQ(ImageOperator::calculate_background_std(velmo_test::grey_image(1, 1, [](int, int) { return 9; })), 0.0f);
 }
 
 TEST(BackgroundDeviation, RefusesImagesItCannotMeasure) {
@@ -93,7 +87,7 @@ TEST(BackgroundDeviation, RefusesImagesItCannotMeasure) {
 }
 
 TEST(CentralPatch, ReachesOnePixelPastTheCentreAsFarAsThePageAllows) {
-    Geoimage const page = grey_image(10, 8, [](int x, int y) { return 10 * y + x; });
+    Geoimage const page = velmo_test::grey_image(10, 8, [](int x, int y) { return 10 * y + x; });
     struct Case {
         double ratio;
         int x0, y0, w, h;
@@ -116,7 +110,7 @@ TEST(CentralPatch, ReachesOnePixelPastTheCentreAsFarAsThePageAllows) {
 }
 
 TEST(CentralPatch, MayReplaceItsSourceAndRefusesNegativeRatios) {
-    Geoimage const page = grey_image(10, 8, [](int x, int y) { return 10 * y + x; });
+    Geoimage const page = velmo_test::grey_image(10, 8, [](int x, int y) { return 10 * y + x; });
     Geoimage expected;
     ImageOperator::fetch_image_patch_central(page, 0.25, expected);
     Geoimage same(page);
@@ -143,14 +137,14 @@ TEST(ImageOperator, CompleteBackgroundMeansNoSetByte) {
 }
 
 TEST(ImageOperator, MeanOfAllBytes) {
-    EXPECT_FLOAT_EQ(ImageOperator::mean(grey_image(4, 3, [](int x, int) { return x % 2 ? 255 : 0; })), 127.5f);
-    EXPECT_FLOAT_EQ(ImageOperator::mean(grey_image(3, 1, [](int x, int) { return x; })), 1.0f);
+    EXPECT_FLOAT_EQ(ImageOperator::mean(velmo_test::grey_image(4, 3, [](int x, int) { return x % 2 ? 255 : 0; })), 127.5f);
+    EXPECT_FLOAT_EQ(ImageOperator::mean(velmo_test::grey_image(3, 1, [](int x, int) { return x; })), 1.0f);
     EXPECT_THROW(ImageOperator::mean(Geoimage()), Geometricexception);
 }
 
 TEST(ImageOperator, SubtractionSaturatesAtZero) {
-    Geoimage const a = grey_image(3, 1, [](int x, int) { return std::vector<int>{10, 30, 200}[x]; });
-    Geoimage b = grey_image(3, 1, [](int x, int) { return std::vector<int>{30, 10, 200}[x]; });
+    Geoimage const a = velmo_test::grey_image(3, 1, [](int x, int) { return std::vector<int>{10, 30, 200}[x]; });
+    Geoimage b = velmo_test::grey_image(3, 1, [](int x, int) { return std::vector<int>{30, 10, 200}[x]; });
     ImageOperator::substract(a, b);
     EXPECT_EQ(row_of(b, 0), (std::vector<int>{0, 20, 0}));
 

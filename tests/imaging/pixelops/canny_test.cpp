@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestImages.h"
+
 #include "support/SyntheticPage.h"
 
 #include <algorithm>
@@ -17,14 +19,6 @@ using geometric::CannyEdgeDetector;
 using geometric::Geoimage;
 
 namespace {
-
-Geoimage grey_image(int w, int h, std::function<int(int, int)> const& value) {
-    Geoimage img(h, w, Geoimage::GREY);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            img.set_pixel(x, y, static_cast<unsigned>(std::min(std::max(value(x, y), 0), 255)));
-    return img;
-}
 
 Geoimage detect(int low, int high, Geoimage const& in) {
     Geoimage out;
@@ -166,7 +160,7 @@ TEST(CannyEdgeDetector, StepEdgeGivesOneLineOnTheBrightSide) {
     int const w = 12, h = 9;
     for (bool vertical : {true, false})
         for (int k : {2, 5, (vertical ? w : h) - 4}) {
-            Geoimage const in = grey_image(w, h, [&](int x, int y) { return (vertical ? x : y) < k ? 0 : 200; });
+            Geoimage const in = velmo_test::grey_image(w, h, [&](int x, int y) { return (vertical ? x : y) < k ? 0 : 200; });
             Geoimage const out = detect(20, 127, in);
             ASSERT_EQ(out.obtain_type(), Geoimage::GREY);
             ASSERT_EQ(out.Width(), w);
@@ -185,7 +179,7 @@ TEST(CannyEdgeDetector, WeakPixelsSurviveOnlyWhenLinkedAboveLowToAStrongOne) {
     // Column 5 fades from magnitude 119 (strong) downwards; column 14 is a
     // constant weak step of 60 that no strong pixel reaches.
     int const w = 24, h = 30;
-    Geoimage const in = grey_image(w, h, [](int x, int y) { return fading_edge(x, y, 5) + (x < 14 ? 0 : 60); });
+    Geoimage const in = velmo_test::grey_image(w, h, [](int x, int y) { return fading_edge(x, y, 5) + (x < 14 ? 0 : 60); });
     struct Case {
         int low, last_row;
     } const cases[] = {
@@ -204,7 +198,7 @@ TEST(CannyEdgeDetector, WeakPixelsSurviveOnlyWhenLinkedAboveLowToAStrongOne) {
 TEST(CannyEdgeDetector, FollowingStopsSixtyFiveStepsFromItsStart) {
     // Column 5 has magnitude 120 - y; the chain starts at row 1.
     int const w = 12, h = 100;
-    Geoimage const in = grey_image(w, h, [](int x, int y) { return fading_edge(x, y, 5); });
+    Geoimage const in = velmo_test::grey_image(w, h, [](int x, int y) { return fading_edge(x, y, 5); });
     struct Case {
         int high, last_row;
     } const cases[] = {
@@ -224,16 +218,16 @@ TEST(CannyEdgeDetector, TinyPagesAndZeroThresholdsGiveQuietMaps) {
         int w, h, low, high;
     } const cases[] = {{3, 10, 0, 0}, {10, 3, 0, 0}, {1, 1, 0, 0}, {2, 2, 5, 10}, {0, 0, 5, 10}};
     for (Case const& c : cases) {
-        Geoimage const in = grey_image(c.w, c.h, [](int x, int y) { return (x + y) % 2 ? 0 : 255; });
+        Geoimage const in = velmo_test::grey_image(c.w, c.h, [](int x, int y) { return (x + y) % 2 ? 0 : 255; });
         Geoimage const out = detect(c.low, c.high, in);
         EXPECT_EQ(out.Width(), c.w);
         EXPECT_EQ(out.Height(), c.h);
         EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](unsigned char b) { return b == 0; })) << c.w << "x" << c.h;
     }
-    Geoimage const flat = grey_image(8, 8, [](int, int) { return 90; });
+    Geoimage const flat = velmo_test::grey_image(8, 8, [](int, int) { return 90; });
     Geoimage const flat_edges = detect(0, 0, flat);
     EXPECT_TRUE(std::all_of(flat_edges.begin(), flat_edges.end(), [](unsigned char b) { return b == 0; }));
-    Geoimage const step = grey_image(8, 8, [](int x, int) { return x < 4 ? 0 : 200; });
+    Geoimage const step = velmo_test::grey_image(8, 8, [](int x, int) { return x < 4 ? 0 : 200; });
     EXPECT_EQ(pixels_of(detect(0, 0, step)), pixels_of(detect(20, 127, step)));
 }
 
@@ -249,7 +243,7 @@ TEST(CannyEdgeDetector, AgreesWithADirectPerPixelReading) {
             double const fx = 0.1 + unit(rng) * 0.5, fy = 0.1 + unit(rng) * 0.5, phase = unit(rng) * 6.0;
             int const noise = trial % 3 * 8;
             double const wave = trial >= 6 ? 0.0 : 100.0;
-            Geoimage const in = grey_image(size.w, size.h, [&](int x, int y) {
+            Geoimage const in = velmo_test::grey_image(size.w, size.h, [&](int x, int y) {
                 int const jitter = trial >= 6 ? static_cast<int>(rng() % 256) - 128
                                    : noise > 0 ? static_cast<int>(rng() % (2 * noise + 1)) - noise
                                                : 0;
@@ -263,7 +257,7 @@ TEST(CannyEdgeDetector, AgreesWithADirectPerPixelReading) {
 }
 
 TEST(CannyEdgeDetector, OutGetsAFreshOwnedMapAndMayBeTheInput) {
-    Geoimage const page = grey_image(16, 12, [](int x, int y) { return (x - 8) * (x - 8) + (y - 6) * (y - 6) < 20 ? 220 : 30; });
+    Geoimage const page = velmo_test::grey_image(16, 12, [](int x, int y) { return (x - 8) * (x - 8) + (y - 6) * (y - 6) < 20 ? 220 : 30; });
     Geoimage const expected = detect(20, 60, page);
 
     Geoimage same(page);
