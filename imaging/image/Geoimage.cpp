@@ -48,16 +48,6 @@ unsigned char* allocate_zeroed(int size, char const* failure) {
     return buffer;
 }
 
-Geoimage::ImageType constructed_type(GeoImageHeader const& h) {
-    if (h.channels == 3)
-        return Geoimage::COLOR;
-    if (h.two_level == 1)
-        return Geoimage::BITONAL;
-    if (h.channels == 4)
-        return Geoimage::BGRA;
-    return Geoimage::GREY;
-}
-
 Geoimage::ImageType assigned_type(GeoImageHeader const& h) {
     if (h.channels == 3)
         return Geoimage::COLOR;
@@ -69,6 +59,16 @@ Geoimage::ImageType assigned_type(GeoImageHeader const& h) {
 }
 
 }  // namespace
+
+Geoimage::ImageType Geoimage::header_type(GeoImageHeader const& h) {
+    if (h.channels == 3)
+        return COLOR;
+    if (h.two_level == 1)
+        return BITONAL;
+    if (h.channels == 4)
+        return BGRA;
+    return GREY;
+}
 
 int Geoimage::stride_of(ImageType type, int width) {
     switch (type) {
@@ -89,7 +89,7 @@ Geoimage::Geoimage()
     : buffer_(nullptr), height_(0), width_(0), byte_width_(0), x_resolution_(300), y_resolution_(300),
       type_(NONE), owns_buffer_(true), size_(0) {}
 
-Geoimage::Geoimage(GeoImageHeader const& header) : Geoimage() { wrap_header(header, constructed_type(header)); }
+Geoimage::Geoimage(GeoImageHeader const& header) : Geoimage() { wrap_header(header, header_type(header)); }
 
 Geoimage::Geoimage(Geoimage const& other)
     : buffer_(nullptr), height_(other.height_), width_(other.width_), byte_width_(other.byte_width_),

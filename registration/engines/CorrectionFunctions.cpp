@@ -26,19 +26,10 @@ bool corrected_size(ControlPointCorners const& corners, int& width, int& height)
     return corrected_size_is_usable(width, height);
 }
 
-// The pixel format a header is wrapped with, by the container's own rule; a
-// one-pixel probe keeps the container from sizing a header not checked yet.
-Geoimage::ImageType header_type(GeoImageHeader const& header) {
-    GeoImageHeader probe = header;
-    probe.width = 1;
-    probe.height = 1;
-    return Geoimage(probe).obtain_type();
-}
-
 bool header_has_pixels(GeoImageHeader const& header) {
     if (!header.data || header.width < 1 || header.height < 1)
         return false;
-    Geoimage::ImageType const type = header_type(header);
+    Geoimage::ImageType const type = Geoimage::header_type(header);
     std::int64_t const width = header.width;
     std::int64_t const row_bytes = type == Geoimage::BITONAL ? (width + 31) / 32 * 4 : width * Geoimage::stride_of(type, 1);
     return row_bytes * header.height <= std::numeric_limits<int>::max();
@@ -47,8 +38,8 @@ bool header_has_pixels(GeoImageHeader const& header) {
 bool destination_fits(GeoImageHeader const& source, GeoImageHeader const& destination, int width, int height) {
     if (destination.width != width || destination.height != height)
         return false;
-    Geoimage::ImageType const from = header_type(source);
-    Geoimage::ImageType const to = header_type(destination);
+    Geoimage::ImageType const from = Geoimage::header_type(source);
+    Geoimage::ImageType const to = Geoimage::header_type(destination);
     if (from == Geoimage::BITONAL)
         return to == Geoimage::BITONAL || to == Geoimage::GREY;
     return to == from;

@@ -54,6 +54,8 @@ public:
 
     // Bytes per row of a type: bitonal rows are padded to whole 32-bit words.
     static int stride_of(ImageType type, int width);
+    // The pixel format a header is wrapped with by construction.
+    static ImageType header_type(GeoImageHeader const& header);
 
     unsigned char obtain_pixel(int x, int y, int channel) const;
     unsigned char* obtain_pixel_pointer(int x, int y) const;
