@@ -5,6 +5,7 @@
 #include "velmo/analysis/lsd/ImageObject.h"
 #include "velmo/analysis/lsd/LineSegmentGenerator.h"
 #include "velmo/analysis/lsd/LineSegmentRect.h"
+#include "velmo/imaging/image/Geoimage.h"
 #include "velmo/velmo.h"
 
 namespace {
@@ -13,8 +14,8 @@ constexpr int kValuesPerSegment = 7;
 
 // Only packed 8-bit grey rows can be read as the detector's input.
 bool is_readable_grey(GeoImageHeader const& header) {
-    return header.data != nullptr && header.width >= 1 && header.height >= 1 && header.channels != 3 &&
-           header.channels != 4 && header.two_level != 1;
+    return header.data != nullptr && header.width >= 1 && header.height >= 1 &&
+           geometric::Geoimage::header_type(header) == geometric::Geoimage::GREY;
 }
 
 double* refuse(int* count) {
