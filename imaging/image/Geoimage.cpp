@@ -151,12 +151,7 @@ Geoimage& Geoimage::operator=(Geoimage const& other) {
         owns_buffer_ = true;
     else if (other.buffer_ != nullptr)
         std::memcpy(buffer_, other.buffer_, static_cast<std::size_t>(other.size_));
-    height_ = other.height_;
-    width_ = other.width_;
-    byte_width_ = other.byte_width_;
-    x_resolution_ = other.x_resolution_;
-    y_resolution_ = other.y_resolution_;
-    type_ = other.type_;
+    copy_header_from(other);
     return *this;
 }
 
@@ -275,12 +270,7 @@ void Geoimage::shallow_copy_from(Geoimage const& src) {
         delete_buffer();
     buffer_ = src.buffer_;
     size_ = src.size_;
-    height_ = src.height_;
-    width_ = src.width_;
-    byte_width_ = src.byte_width_;
-    x_resolution_ = src.x_resolution_;
-    y_resolution_ = src.y_resolution_;
-    type_ = src.type_;
+    copy_header_from(src);
     owns_buffer_ = false;
 }
 
@@ -336,6 +326,15 @@ void Geoimage::set_header(ImageType type, int height, int width, int x_res, int 
     byte_width_ = stride_of(type, width);
     x_resolution_ = x_res;
     y_resolution_ = y_res;
+}
+
+void Geoimage::copy_header_from(Geoimage const& other) {
+    height_ = other.height_;
+    width_ = other.width_;
+    byte_width_ = other.byte_width_;
+    x_resolution_ = other.x_resolution_;
+    y_resolution_ = other.y_resolution_;
+    type_ = other.type_;
 }
 
 void Geoimage::delete_buffer() {

@@ -107,6 +107,8 @@ private:
     // Releases the present buffer and takes a new owned one.
     void adopt_buffer(unsigned char* buffer, int size);
     void set_header(ImageType type, int height, int width, int x_res, int y_res);
+    // Takes the other image's dimensions, stride, resolutions and type.
+    void copy_header_from(Geoimage const& other);
 
     unsigned char* buffer_;
     int height_;
