@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "velmo/imaging/image/Geometricexception.h"
 
@@ -25,11 +26,26 @@ char const* const kBadDimensions = "invalid image dimensions";
 
 // Buffer size of an image; rows that do not fit the int fields can be neither
 // allocated nor addressed.
-int checked_size(int byte_width, int height, char const* failure) {
-    long long const size = static_cast<long long>(byte_width) * height;
-    if (byte_width < 0 || height < 0 || size > INT_MAX)
+int checked_size(Geoimage::ImageType type, int width, int height, char const* failure) {
+    int const size = Geoimage::buffer_size_of(type, width, height);
+    if (size < 0)
         throw Geometricexception(failure);
-    return static_cast<int>(size);
+    return size;
+}
+
+long long wide_stride(Geoimage::ImageType type, long long width) {
+    switch (type) {
+    case Geoimage::BITONAL:
+        return (width + 31) / 32 * 4;
+    case Geoimage::GREY:
+        return width;
+    case Geoimage::COLOR:
+        return 3 * width;
+    case Geoimage::BGRA:
+        return 4 * width;
+    default:
+        return 0;
+    }
 }
 
 unsigned char* allocate(int size, char const* failure) {
@@ -48,17 +64,17 @@ unsigned char* allocate_zeroed(int size, char const* failure) {
     return buffer;
 }
 
-Geoimage::ImageType assigned_type(GeoImageHeader const& h) {
-    if (h.channels == 3)
-        return Geoimage::COLOR;
-    if (h.channels == 4)
-        return Geoimage::BGRA;
-    if (h.two_level == 1)
-        return Geoimage::BITONAL;
-    return Geoimage::GREY;
-}
-
 }  // namespace
+
+Geoimage::ImageType Geoimage::assigned_header_type(GeoImageHeader const& h) {
+    if (h.channels == 3)
+        return COLOR;
+    if (h.channels == 4)
+        return BGRA;
+    if (h.two_level == 1)
+        return BITONAL;
+    return GREY;
+}
 
 Geoimage::ImageType Geoimage::header_type(GeoImageHeader const& h) {
     if (h.channels == 3)
@@ -71,68 +87,47 @@ Geoimage::ImageType Geoimage::header_type(GeoImageHeader const& h) {
 }
 
 int Geoimage::stride_of(ImageType type, int width) {
-    switch (type) {
-    case BITONAL:
-        return width / 32 * 4 + (width % 32 != 0 ? 4 : 0);
-    case GREY:
-        return width;
-    case COLOR:
-        return 3 * width;
-    case BGRA:
-        return 4 * width;
-    default:
-        return 0;
-    }
+    long long const stride = wide_stride(type, width);
+    return width < 0 || stride > INT_MAX ? -1 : static_cast<int>(stride);
+}
+
+int Geoimage::buffer_size_of(ImageType type, int width, int height) {
+    int const stride = stride_of(type, width);
+    if (stride < 0 || height < 0 || (height > 0 && stride > INT_MAX / height))
+        return -1;
+    return stride * height;
 }
 
 Geoimage::Geoimage()
     : buffer_(nullptr), height_(0), width_(0), byte_width_(0), x_resolution_(300), y_resolution_(300),
-      type_(NONE), owns_buffer_(true), size_(0) {}
+      type_(NONE), owns_buffer_(true), size_(0), allocation_(nullptr), allocation_size_(0) {}
 
 Geoimage::Geoimage(GeoImageHeader const& header) : Geoimage() { wrap_header(header, header_type(header)); }
 
-Geoimage::Geoimage(Geoimage const& other)
-    : buffer_(nullptr), height_(other.height_), width_(other.width_), byte_width_(other.byte_width_),
-      x_resolution_(other.x_resolution_), y_resolution_(other.y_resolution_), type_(other.type_),
-      owns_buffer_(true), size_(other.size_) {
-    buffer_ = allocate(size_, kCopyFailure);
-    if (buffer_ != nullptr)
-        std::memcpy(buffer_, other.buffer_, static_cast<std::size_t>(size_));
-}
+// A source that wraps no pixels gives a copy without pixels, as assignment does.
+Geoimage::Geoimage(Geoimage const& other) : Geoimage() { *this = other; }
 
 Geoimage::Geoimage(int height, int width, ImageType type) : Geoimage() {
-    type_ = type;
-    height_ = height;
-    width_ = width;
-    byte_width_ = stride_of(type, width);
-    size_ = checked_size(byte_width_, height, kConstructFailure);
-    buffer_ = allocate_zeroed(size_, kConstructFailure);
+    int const size = checked_size(type, width, height, kConstructFailure);
+    adopt_buffer(allocate_zeroed(size, kConstructFailure), size);
+    set_header(type, height, width, 300, 300);
 }
 
 Geoimage::Geoimage(int height, int width, ImageType type, int x_res, int y_res, unsigned char* pixels)
-    : buffer_(pixels), height_(height), width_(width), byte_width_(stride_of(type, width)),
-      x_resolution_(x_res), y_resolution_(y_res), type_(type), owns_buffer_(false),
-      size_(checked_size(byte_width_, height, kBadDimensions)) {}
+    : Geoimage() {
+    show_view(pixels, checked_size(type, width, height, kBadDimensions));
+    set_header(type, height, width, x_res, y_res);
+}
 
 Geoimage::~Geoimage() { delete_buffer(); }
 
 void Geoimage::wrap_header(GeoImageHeader const& header, ImageType type) {
-    int const byte_width = stride_of(type, header.width);
-    int const size = checked_size(byte_width, header.height, kBadDimensions);
-    delete_buffer();
-    type_ = type;
-    height_ = header.height;
-    width_ = header.width;
-    x_resolution_ = header.x_resolution;
-    y_resolution_ = header.y_resolution;
-    byte_width_ = byte_width;
-    size_ = size;
-    buffer_ = header.data;
-    owns_buffer_ = false;
+    show_view(header.data, checked_size(type, header.width, header.height, kBadDimensions));
+    set_header(type, header.height, header.width, header.x_resolution, header.y_resolution);
 }
 
 Geoimage& Geoimage::operator=(GeoImageHeader const& header) {
-    wrap_header(header, assigned_type(header));
+    wrap_header(header, assigned_header_type(header));
     return *this;
 }
 
@@ -140,17 +135,17 @@ Geoimage& Geoimage::operator=(Geoimage const& other) {
     if (this == &other)
         return *this;
     if (size_ != other.size_) {
-        delete_buffer();
-        if (other.buffer_ != nullptr) {
-            buffer_ = allocate(other.size_, kCopyFailure);
-            owns_buffer_ = true;
-        }
-        size_ = buffer_ != nullptr ? other.size_ : 0;
+        // Copied before the old buffer goes: other may show a part of it.
+        unsigned char* copy = other.buffer_ != nullptr ? allocate(other.size_, kCopyFailure) : nullptr;
+        if (copy != nullptr)
+            std::memcpy(copy, other.buffer_, static_cast<std::size_t>(other.size_));
+        adopt_buffer(copy, copy != nullptr ? other.size_ : 0);
+    } else if (buffer_ != nullptr && other.buffer_ != nullptr) {
+        // other may show rows of this very buffer.
+        std::memmove(buffer_, other.buffer_, static_cast<std::size_t>(other.size_));
     }
     if (buffer_ == nullptr)
         owns_buffer_ = true;
-    else if (other.buffer_ != nullptr)
-        std::memcpy(buffer_, other.buffer_, static_cast<std::size_t>(other.size_));
     copy_header_from(other);
     return *this;
 }
@@ -251,10 +246,10 @@ void Geoimage::set_all_pixels_to_white() {
 }
 
 void Geoimage::change_dimension_info(int width, int height) {
+    size_ = checked_size(GREY, width, height, kBadDimensions);
     width_ = width;
     byte_width_ = width;
     height_ = height;
-    size_ = width * height;
 }
 
 void Geoimage::color_2_gray_type() {
@@ -266,18 +261,14 @@ void Geoimage::color_2_gray_type() {
 void Geoimage::shallow_copy_from(Geoimage const& src) {
     if (&src == this)
         return;
-    if (buffer_ != src.buffer_)
-        delete_buffer();
-    buffer_ = src.buffer_;
-    size_ = src.size_;
+    show_view(src.buffer_, src.size_);
     copy_header_from(src);
-    owns_buffer_ = false;
 }
 
 void Geoimage::shallow_copy_to(Geoimage& dst) const { dst.shallow_copy_from(*this); }
 
 void Geoimage::reset(int height, int width, ImageType type, int x_res, int y_res) {
-    int const size = checked_size(stride_of(type, width), height, kResetFailure);
+    int const size = checked_size(type, width, height, kResetFailure);
     if (size == size_ && buffer_ != nullptr)
         std::memset(buffer_, 0, static_cast<std::size_t>(size));
     else
@@ -292,8 +283,8 @@ void Geoimage::new_bgra_image(int height, int width) { reset(height, width, BGRA
 
 void Geoimage::create_image(int height, int width, ImageType type, int x_res, int y_res,
                             unsigned char const* pixels) {
+    int const size = checked_size(type, width, height, kCreateFailure);
     int const byte_width = stride_of(type, width);
-    int const size = checked_size(byte_width, height, kCreateFailure);
     // Fill the new buffer before releasing the old one: pixels may point into it.
     unsigned char* buffer = allocate_zeroed(size, kCreateFailure);
     if (buffer != nullptr && pixels != nullptr) {
@@ -314,9 +305,20 @@ void Geoimage::create_image(int height, int width, ImageType type, int x_res, in
 
 void Geoimage::adopt_buffer(unsigned char* buffer, int size) {
     delete_buffer();
-    buffer_ = buffer;
-    size_ = size;
+    buffer_ = allocation_ = buffer;
+    size_ = allocation_size_ = size;
     owns_buffer_ = true;
+}
+
+void Geoimage::show_view(unsigned char* pixels, int size) {
+    std::less<unsigned char const*> const before;
+    bool const inside = pixels != nullptr && allocation_ != nullptr && !before(pixels, allocation_) &&
+                        before(pixels, allocation_ + allocation_size_);
+    if (!inside)
+        delete_buffer();
+    buffer_ = pixels;
+    size_ = size;
+    owns_buffer_ = false;
 }
 
 void Geoimage::set_header(ImageType type, int height, int width, int x_res, int y_res) {
@@ -338,8 +340,9 @@ void Geoimage::copy_header_from(Geoimage const& other) {
 }
 
 void Geoimage::delete_buffer() {
-    if (owns_buffer_ && buffer_ != nullptr)
-        std::free(buffer_);
+    std::free(allocation_);
+    allocation_ = nullptr;
+    allocation_size_ = 0;
     buffer_ = nullptr;
     size_ = 0;
 }

@@ -40,7 +40,7 @@ public:
     unsigned char* obtain_buffer() const { return buffer_; }
     unsigned char* end() const { return buffer_ + size_; }
     bool Empty() const { return buffer_ == nullptr; }
-    int PixelNum() const { return width_ * height_; }
+    std::int64_t PixelNum() const { return static_cast<std::int64_t>(width_) * height_; }
     int DimHighest() const { return width_ > height_ ? width_ : height_; }
     int band_number() const { return type_ == COLOR ? 3 : 1; }
     int computer_single_pixel_byte() const { return type_ == GREY ? 1 : (type_ == COLOR ? 3 : 0); }
@@ -52,10 +52,17 @@ public:
     bool owns_buffer() const { return owns_buffer_; }
     int size() const { return size_; }
 
-    // Bytes per row of a type: bitonal rows are padded to whole 32-bit words.
+    // Bytes per row of a type: bitonal rows are padded to whole 32-bit words;
+    // -1 for a negative width or a row longer than an int counts.
     static int stride_of(ImageType type, int width);
+    // Buffer bytes of an image of this type and size; -1 when a dimension is
+    // negative or the buffer would exceed INT_MAX bytes. Every operation that
+    // takes dimensions refuses what gives -1.
+    static int buffer_size_of(ImageType type, int width, int height);
     // The pixel format a header is wrapped with by construction.
     static ImageType header_type(GeoImageHeader const& header);
+    // The pixel format a header is wrapped with by assignment.
+    static ImageType assigned_header_type(GeoImageHeader const& header);
 
     unsigned char obtain_pixel(int x, int y, int channel) const;
     unsigned char* obtain_pixel_pointer(int x, int y) const;
@@ -106,6 +113,9 @@ private:
     void wrap_header(GeoImageHeader const& header, ImageType type);
     // Releases the present buffer and takes a new owned one.
     void adopt_buffer(unsigned char* buffer, int size);
+    // Shows pixels the image does not own; an allocation of its own that they
+    // point into stays until the image is released, reshaped or destroyed.
+    void show_view(unsigned char* pixels, int size);
     void set_header(ImageType type, int height, int width, int x_res, int y_res);
     // Takes the other image's dimensions, stride, resolutions and type.
     void copy_header_from(Geoimage const& other);
@@ -119,6 +129,10 @@ private:
     ImageType type_;
     bool owns_buffer_;
     int size_;
+    // The block this image frees: the buffer it owns, or one that the pixels
+    // it now only shows point into.
+    unsigned char* allocation_;
+    int allocation_size_;
 };
 
 // Equal when type, size and resolutions agree and every byte of every pixel
