@@ -405,3 +405,56 @@ TEST(Geoimage, AllocationFailuresCarryTheOperationsMessage) {
               }),
               "error while creating image, could not allocate enough memory");
 }
+
+TEST(Geoimage, DimensionsTheIntFieldsCannotCountAreRefusedByEveryOperation) {
+    struct Case {
+        Geoimage::ImageType type;
+        int width, height;
+    } const cases[] = {
+        {Geoimage::COLOR, INT_MAX / 3 + 1, 1}, {Geoimage::BGRA, INT_MAX / 4 + 1, 1},
+        {Geoimage::BGRA, INT_MAX, INT_MAX},    {Geoimage::BITONAL, -1, 4},
+        {Geoimage::BITONAL, -31, 4},           {Geoimage::NONE, -5, 3},
+        {Geoimage::GREY, 3, -2},               {Geoimage::NONE, 3, -2},
+    };
+    unsigned char byte = 0;
+    for (Case const& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.width) + " x " + std::to_string(c.height));
+        EXPECT_EQ(Geoimage::buffer_size_of(c.type, c.width, c.height), -1);
+        EXPECT_THROW(Geoimage(c.height, c.width, c.type), Geometricexception);
+        EXPECT_THROW(Geoimage(c.height, c.width, c.type, 300, 300, &byte), Geometricexception);
+        Geoimage image(2, 2, Geoimage::GREY);
+        EXPECT_THROW(image.reset(c.height, c.width, c.type, 300, 300), Geometricexception);
+        EXPECT_THROW(image.create_image(c.height, c.width, c.type, 300, 300, nullptr), Geometricexception);
+        EXPECT_EQ(image.Width(), 2);
+        EXPECT_EQ(image.size(), 4);
+    }
+    EXPECT_EQ(Geoimage::stride_of(Geoimage::COLOR, INT_MAX / 3 + 1), -1);
+    EXPECT_EQ(Geoimage::stride_of(Geoimage::BITONAL, -1), -1);
+    EXPECT_EQ(Geoimage::stride_of(Geoimage::COLOR, INT_MAX / 3), INT_MAX / 3 * 3);
+    EXPECT_THROW(Geoimage(header(INT_MAX / 3 + 1, 1, 3, 0, &byte)), Geometricexception);
+    EXPECT_THROW(Geoimage(header(-1, 4, 1, 1, &byte)), Geometricexception);
+    Geoimage grey(2, 2, Geoimage::GREY);
+    EXPECT_THROW(grey = header(INT_MAX / 4 + 1, 1, 4, 0, &byte), Geometricexception);
+    EXPECT_THROW(grey.change_dimension_info(-1, 2), Geometricexception);
+    EXPECT_EQ(grey.Width(), 2);
+}
+
+TEST(Geoimage, PixelCountOfALargeBitonalPageDoesNotWrap) {
+    Geoimage page(50000, 50000, Geoimage::BITONAL, 300, 300, nullptr);
+    EXPECT_EQ(page.PixelNum(), 2500000000LL);
+    EXPECT_EQ(page.size(), 6252 * 50000);
+}
+
+TEST(Geoimage, CopyOfAnImageThatWrapsNoPixelsHoldsNone) {
+    Geoimage const wrapped(4, 5, Geoimage::GREY, 200, 100, nullptr);
+    Geoimage const copy(wrapped);
+    EXPECT_TRUE(copy.Empty());
+    EXPECT_EQ(copy.size(), 0);
+    EXPECT_TRUE(copy.owns_buffer());
+    EXPECT_EQ(copy.Width(), 5);
+    EXPECT_EQ(copy.Height(), 4);
+    EXPECT_EQ(copy.X_Resolution(), 200);
+    Geoimage assigned;
+    assigned = wrapped;
+    EXPECT_EQ(assigned.size(), copy.size());
+}
