@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "imaging/detail/FlatArguments.h"
 #include "velmo/analysis/lsd/ImageObject.h"
 #include "velmo/analysis/lsd/LineSegmentGenerator.h"
 #include "velmo/analysis/lsd/LineSegmentRect.h"
@@ -12,11 +13,6 @@ namespace {
 
 constexpr int kValuesPerSegment = 7;
 
-// Only packed 8-bit grey rows can be read as the detector's input.
-bool is_readable_grey(GeoImageHeader const& header) {
-    return header.data != nullptr && header.width >= 1 && header.height >= 1 &&
-           geometric::Geoimage::header_type(header) == geometric::Geoimage::GREY;
-}
 
 double* refuse(int* count) {
     if (count != nullptr)
@@ -54,7 +50,9 @@ void* lsd_create(void) {
 }
 
 double* search_for_line_segments(void* handle, GeoImageHeader const* image, int* count) {
-    if (handle == nullptr || image == nullptr || count == nullptr || !is_readable_grey(*image))
+    // Only packed 8-bit grey rows can be read as the detector's input.
+    if (handle == nullptr || count == nullptr ||
+        !geometric::detail::readable_header(image, geometric::Geoimage::GREY))
         return refuse(count);
     geometric::ImageObject<unsigned char> pixels;
     pixels.initialize(image->width, image->height, image->data);

@@ -11,9 +11,13 @@
  * A buffer shorter than its header claims is the caller's error and cannot
  * be detected.
  *
- * Exceptions of the class library (geometric::Geometricexception,
- * std::bad_alloc) pass through these functions to a C++ caller; none of
- * them is noexcept.
+ * Every function checks its arguments before it touches memory and refuses,
+ * with its failure value, what it can check: null pointers, headers without
+ * pixels, sizes below 1, pixel formats it does not take, and images whose
+ * buffers (bytes per row x height) would exceed 2^31 - 1 bytes. Only the
+ * exhaustion of memory passes through as an exception (std::bad_alloc, or a
+ * geometric::Geometricexception with the allocation message of the image
+ * container) to a C++ caller; none of the functions is noexcept.
  */
 
 #include <stdint.h>
@@ -62,9 +66,10 @@ VELMO_API int obtain_output_image_dimension(const ControlPointCorners* corners,
    colour estimated just inside the page (white when none can be sampled;
    opaque on four-byte pages). The source rows are never changed.
    Returns 0; -1 for a null pointer, a header without pixels, a size below 1,
-   a source of more than 2^31 bytes, corners that obtain_output_image_dimension
-   refuses, or a destination of another size or format, and then writes
-   nothing. */
+   a source or destination of more than 2^31 - 1 bytes, a bitonal source whose
+   grey working copy (one byte per pixel) would exceed 2^31 - 1 bytes, corners
+   that obtain_output_image_dimension refuses, or a destination of another
+   size or format, and then writes nothing. */
 VELMO_API int perform_projective_correction(const ControlPointCorners* corners,
                                             const GeoImageHeader* source,
                                             const GeoImageHeader* destination);
@@ -83,11 +88,11 @@ VELMO_API void* lsd_create(void);
    (7/180, or that halved when the final test sharpened the precision).
    Free the array with clean_lines; it stays valid after destroy_lsd. The
    array is non-null also when no segment is found. For a null handle, header
-   or count, a header without pixels, a size below 1 or a header that is not
-   grey (channels 3 or 4, or two_level 1), *count becomes 0 (when count is
-   given) and the result is null; so it is when the array itself cannot be
-   allocated. Running out of memory during the detection throws
-   std::bad_alloc to a C++ caller. */
+   or count, a header without pixels, a size below 1, rows of more than
+   2^31 - 1 bytes or a header that is not grey (channels 3 or 4, or
+   two_level 1), *count becomes 0 (when count is given) and the result is
+   null; so it is when the array itself cannot be allocated. Running out of
+   memory during the detection throws std::bad_alloc to a C++ caller. */
 VELMO_API double* search_for_line_segments(void* handle, const GeoImageHeader* image,
                                            int* count);
 

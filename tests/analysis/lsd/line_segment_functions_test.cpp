@@ -118,11 +118,14 @@ TEST_F(LineSegmentFunctions, RefusesWhatItCannotRead) {
     EXPECT_EQ(search_for_line_segments(handle, &grey, nullptr), nullptr);
 }
 
-TEST_F(LineSegmentFunctions, ImageTooLargeToHoldRaisesOutOfMemoryBeforeReading) {
+TEST_F(LineSegmentFunctions, ImageTooLargeToHoldIsRefusedBeforeReading) {
     unsigned char pixel = 0;
-    GeoImageHeader const header{INT_MAX, INT_MAX, 300, 300, 1, 0, &pixel};
-    int count = -1;
-    EXPECT_THROW(search_for_line_segments(handle, &header, &count), std::bad_alloc);
+    for (GeoImageHeader const& header : {GeoImageHeader{INT_MAX, INT_MAX, 300, 300, 1, 0, &pixel},
+                                         GeoImageHeader{INT_MAX, 2, 300, 300, 1, 0, &pixel}}) {
+        int count = -1;
+        EXPECT_NO_THROW(EXPECT_EQ(search_for_line_segments(handle, &header, &count), nullptr));
+        EXPECT_EQ(count, 0);
+    }
 }
 
 TEST_F(LineSegmentFunctions, PageEdgesComeOutAsLongSegments) {

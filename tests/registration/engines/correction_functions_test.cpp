@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -313,6 +314,37 @@ TEST(CorrectionFunctions, BitonalPageIntoAGreyBufferGivesZeroAndOne) {
     EXPECT_TRUE(std::all_of(out.pixels.begin(), out.pixels.end(), [](unsigned char v) { return v <= 1; }));
     EXPECT_GT(std::count(out.pixels.begin(), out.pixels.end(), 1), 100);
     EXPECT_TRUE(std::equal(rows.begin(), rows.end(), page.begin()));
+}
+
+TEST(CorrectionFunctions, SizesNearTheIntRangeAreRefusedWithoutThrowing) {
+    int width = -7, height = -7;
+    // 2000000001 x 2000000001: each side fits an int, the page's bytes do not.
+    ControlPointCorners const apart = corners_of(0, 0, 2000000000, 0, 2000000000, 2000000000, 0, 2000000000);
+    EXPECT_EQ(obtain_output_image_dimension(&apart, &width, &height), -1);
+    EXPECT_EQ(width, -7);
+
+    ControlPointCorners const corners = corners_of(0, 0, 9, 0, 9, 9, 0, 9);
+    Destination colour_out(corners, Geoimage::COLOR);
+    Destination four_byte_out(corners, Geoimage::BGRA);
+    Destination bitonal_out(corners, Geoimage::BITONAL);
+    unsigned char byte = 0;
+    struct Case {
+        char const* name;
+        GeoImageHeader source;
+        GeoImageHeader const* destination;
+    } const cases[] = {
+        {"colour INT_MAX x INT_MAX", {INT_MAX, INT_MAX, 300, 300, 3, 0, &byte}, &colour_out.header},
+        {"four bytes INT_MAX x INT_MAX", {INT_MAX, INT_MAX, 300, 300, 4, 0, &byte}, &four_byte_out.header},
+        {"four bytes INT_MAX / 4 + 1 wide", {INT_MAX / 4 + 1, 1, 300, 300, 4, 0, &byte}, &four_byte_out.header},
+        // 512 MiB of bitonal rows, whose grey working copy would need 4 GiB.
+        {"bitonal INT_MAX x 2", {INT_MAX, 2, 300, 300, 1, 1, &byte}, &bitonal_out.header},
+    };
+    for (Case const& c : cases) {
+        EXPECT_NO_THROW(EXPECT_EQ(perform_projective_correction(&corners, &c.source, c.destination), -1)) << c.name;
+        EXPECT_EQ(byte, 0) << c.name;
+    }
+    for (Destination const* d : {&colour_out, &four_byte_out, &bitonal_out})
+        EXPECT_TRUE(std::all_of(d->pixels.begin(), d->pixels.end(), [](unsigned char v) { return v == 0xAB; }));
 }
 
 }  // namespace
