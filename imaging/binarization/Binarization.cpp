@@ -52,6 +52,7 @@ void Binarization::transform_grayscale_img(Geoimage** grey) {
     case Geoimage::BITONAL:
         *output_image = aliased ? Geoimage(input) : input;
         *grey = nullptr;
+        release_earlier_grey();
         return;
     case Geoimage::GREY:
         if (aliased) {
@@ -60,6 +61,7 @@ void Binarization::transform_grayscale_img(Geoimage** grey) {
         } else {
             // Only read by the methods.
             *grey = const_cast<Geoimage*>(&input);
+            release_earlier_grey();
         }
         break;
     default:
@@ -69,6 +71,13 @@ void Binarization::transform_grayscale_img(Geoimage** grey) {
         break;
     }
     prepare_output();
+}
+
+// A grey image converted for an earlier page is not this page's; the input
+// itself may be that image and then stays.
+void Binarization::release_earlier_grey() {
+    if (grey_image.get() != input_image)
+        grey_image.reset();
 }
 
 // An output that already holds a bitonal page of this size keeps its buffer

@@ -129,8 +129,9 @@ bool OtsuBinarization::run_binarization_imp(Geoimage* grey) {
         throw Geometricexception("the grey image does not match the input image");
     unsigned char threshold = 0;
     obtain_threshold(*grey, threshold);
-    // The first and last rows stay white, as do pages of fewer than three rows.
-    for (int y = 1; y < height - 1; ++y)
+    // The first and last rows and columns stay white, as do pages of fewer
+    // than three rows or columns (whose rows may hold no byte at all).
+    for (int y = 1; y < height - 1 && width > 2; ++y)
         threshold_row(grey->get_nth_line(y), width, threshold, output_image->get_nth_line(y));
     if (reverse_flag)
         output_image->reverse_pixels();

@@ -1,6 +1,8 @@
 #include "velmo/imaging/components/ConnectedComponentCalculator.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <utility>
 
 #include <boost/make_shared.hpp>
@@ -252,17 +254,19 @@ void ConnectedComponentCalculator::obtain_blob_top_points(Geoimage const& image,
 }
 
 int ConnectedComponentCalculator::calculate_largest_blob_bounding_box(Geobox<int>& box) {
-    int best = 0;
+    // Boxes of large bitonal pages hold more pixels than an int counts.
+    std::int64_t best = 0;
     box = Geobox<int>();
     for (auto it = begin(); it != end(); ++it) {
         Geobox<int> const candidate = it->get_bounding_box();
-        int const area = (candidate.max_y - candidate.min_y + 1) * (candidate.max_x - candidate.min_x + 1);
+        std::int64_t const area = (static_cast<std::int64_t>(candidate.max_y) - candidate.min_y + 1) *
+                                  (static_cast<std::int64_t>(candidate.max_x) - candidate.min_x + 1);
         if (area > best) {
             best = area;
             box = candidate;
         }
     }
-    return best;
+    return static_cast<int>(std::min<std::int64_t>(best, INT_MAX));
 }
 
 int ConnectedComponentCalculator::calculate_largest_blob_bounding_box(std::vector<int> const& xs,
@@ -278,8 +282,11 @@ int ConnectedComponentCalculator::calculate_largest_blob_bounding_box(std::vecto
     auto const [min_y, max_y] = std::minmax_element(ys.begin(), ys.end());
     int const x0 = *min_x;
     int const y0 = *min_y;
-    int const width = *max_x - x0 + 1;
-    Geoimage points(*max_y - y0 + 1, width, Geoimage::GREY);
+    std::int64_t const width = static_cast<std::int64_t>(*max_x) - x0 + 1;
+    std::int64_t const height = static_cast<std::int64_t>(*max_y) - y0 + 1;
+    if (width > INT_MAX || height > INT_MAX)
+        throw Geometricexception("the point set spans more than an image can hold");
+    Geoimage points(static_cast<int>(height), static_cast<int>(width), Geoimage::GREY);
     for (std::size_t i = 0; i < xs.size(); ++i)
         points.get_nth_line(ys[i] - y0)[xs[i] - x0] = 255;
     formulate_connected_components(points);

@@ -191,3 +191,36 @@ TEST(Binarization, OutputMayBeTheInputItself) {
     EXPECT_TRUE(same.run_binarization());
     EXPECT_EQ(copy, bitonal);
 }
+
+TEST(Binarization, AGreyOrBitonalPageAfterAColourPageIsReadAsItIs) {
+    Geoimage colour(30, 40, Geoimage::COLOR);
+    std::fill(colour.begin(), colour.end(), 90);
+    Geoimage const grey = grey_page(12, 24);
+    Geoimage out;
+    RecordingBinarization reused(&colour, &out);
+    reused.despeckle_flag = false;
+    ASSERT_TRUE(reused.run_binarization());
+    ASSERT_TRUE(reused.grey_image);
+
+    reused.input_image = &grey;
+    ASSERT_TRUE(reused.run_binarization());
+    Geoimage* seen = nullptr;
+    reused.obtain_grayscale_img(&seen);
+    EXPECT_EQ(seen, &grey);
+    EXPECT_EQ(reused.seen_grey, &grey);
+    EXPECT_FALSE(reused.grey_image);
+    Geoimage fresh_out;
+    RecordingBinarization fresh(&grey, &fresh_out);
+    fresh.despeckle_flag = false;
+    ASSERT_TRUE(fresh.run_binarization());
+    EXPECT_EQ(out, fresh_out);
+
+    reused.input_image = &colour;
+    ASSERT_TRUE(reused.run_binarization());
+    Geoimage const bitonal = velmo_test::picture({"#..", ".#."});
+    reused.input_image = &bitonal;
+    ASSERT_TRUE(reused.run_binarization());
+    reused.obtain_grayscale_img(&seen);
+    EXPECT_EQ(seen, &bitonal);
+    EXPECT_EQ(out, bitonal);
+}

@@ -173,3 +173,23 @@ TEST(OtsuBinarization, WritingOverItsOwnInputGivesTheSameResult) {
     EXPECT_TRUE(otsu.run_binarization());
     EXPECT_EQ(expected, page);
 }
+
+TEST(OtsuBinarization, PagesOfFewerThanThreeColumnsAreNotThresholded) {
+    for (int width : {0, 1, 2}) {
+        Geoimage const page = velmo_test::grey_image(width, 5, two_levels);
+        for (bool reverse : {true, false}) {
+            Geoimage const out = binarize(page, reverse);
+            EXPECT_EQ(out.Width(), width);
+            EXPECT_EQ(out.Height(), 5);
+            for (unsigned char const* p = out.begin(); p != out.end(); ++p)
+                ASSERT_EQ(reverse ? 0xff : 0x00, *p) << width;
+        }
+    }
+    // A caller's bitonal rows of no bytes at all are not written either.
+    Geoimage const page = velmo_test::grey_image(0, 5, two_levels);
+    unsigned char guard = 0x5a;
+    Geoimage out(5, 0, Geoimage::BITONAL, 300, 300, &guard);
+    OtsuBinarization otsu(&page, &out);
+    EXPECT_TRUE(otsu.run_binarization());
+    EXPECT_EQ(guard, 0x5a);
+}

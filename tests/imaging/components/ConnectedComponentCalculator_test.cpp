@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <deque>
 #include <list>
 #include <memory>
@@ -405,6 +406,48 @@ TEST(ConnectedComponentCalculator, ManyComponentsAcrossPoolBlocks) {
     ConnectedComponentCalculator joined = labelled(picture(rows), false);
     ASSERT_EQ(joined.size(), 1);
     EXPECT_EQ(joined.begin()->count_pixel(), 180u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ConnectedComponentCalculator, CopiesOfACalculatorWithoutComponents) {
+    ConnectedComponentCalculator fresh;
+    ConnectedComponentCalculator blank;
+    blank.formulate_connected_components(picture({"...", "..."}));
+    for (ConnectedComponentCalculator* source : {&fresh, &blank}) {
+        ConnectedComponentCalculator copy(*source);
+        ConnectedComponentCalculator assigned = labelled(picture({"#"}));
+        assigned = *source;
+        EXPECT_EQ(copy.size(), 0);
+        EXPECT_EQ(assigned.size(), 0);
+        EXPECT_TRUE(copy.begin() == copy.end());
+    }
+    geometric::NoDeletePoolAllocator<int> empty;
+    EXPECT_TRUE(empty.begin() == empty.end());
+    EXPECT_TRUE(empty.begin().is_end());
+}
+
+TEST(ConnectedComponentCalculator, PointSetsNearTheIntRange) {
+    ConnectedComponentCalculator calculator;
+    Geobox<int> box;
+    std::vector<int> out_xs;
+    std::vector<int> out_ys;
+    EXPECT_EQ(calculator.calculate_largest_blob_bounding_box({INT_MAX - 1, INT_MAX}, {INT_MIN, INT_MIN}, box, out_xs,
+                                                             out_ys),
+              2);
+    EXPECT_EQ(box.min_x, INT_MAX - 1);
+    EXPECT_EQ(box.max_x, INT_MAX);
+    EXPECT_EQ(box.min_y, INT_MIN);
+    EXPECT_EQ(out_xs, (std::vector<int>{INT_MAX - 1, INT_MAX}));
+    EXPECT_EQ(out_ys, (std::vector<int>{INT_MIN, INT_MIN}));
+    for (auto const& [xs, ys] : {std::pair<std::vector<int>, std::vector<int>>{{INT_MIN, INT_MAX}, {0, 0}},
+                                 {{0, 0}, {INT_MIN, INT_MAX}},
+                                 {{0, 100000}, {0, 100000}}}) {
+        EXPECT_THROW(calculator.calculate_largest_blob_bounding_box(xs, ys, box, out_xs, out_ys),
+                     geometric::Geometricexception);
+    }
 }
 
 }  // namespace

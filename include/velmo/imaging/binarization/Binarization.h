@@ -34,7 +34,8 @@ public:
     // pixels are missing.
     bool run_binarization();
 
-    // The converted grey image when there is one, else the input.
+    // The grey image converted from the last input when there was one, else
+    // the input.
     void obtain_grayscale_img(Geoimage** grey);
     // Removes isolated black pixels of the output in place, when the
     // despeckle flag is set.
@@ -59,6 +60,7 @@ protected:
 
 private:
     void require_images() const;
+    void release_earlier_grey();
     void prepare_output();
 };
 

@@ -83,14 +83,16 @@ public:
     // directly after the other.
     void obtain_blob_contours_one_by_one(Geoimage const& image, std::vector<Geocoordinate<int>>& points);
 
-    // The largest box area (ties keep the earlier component) and its box; 0
-    // and an empty box without components. Labels nothing.
+    // The largest box area (ties keep the earlier component; saturated at
+    // INT_MAX) and its box; 0 and an empty box without components. Labels
+    // nothing.
     int calculate_largest_blob_bounding_box(Geobox<int>& box);
     // Labels the point set on this calculator (replacing its components) and
     // returns the pixel count of its largest component (ties keep the
     // earlier), with that component's box and pixels in the point set's
     // coordinates (appended). An empty set gives 0 and an empty box; xs and ys
-    // must have the same length.
+    // must have the same length. A set whose box the image container cannot
+    // hold as a grey image throws Geometricexception.
     int calculate_largest_blob_bounding_box(std::vector<int> const& xs, std::vector<int> const& ys,
                                             Geobox<int>& box, std::vector<int>& out_xs, std::vector<int>& out_ys);
     // Draws, without clearing, the components whose 0-based positions are

@@ -8,7 +8,8 @@
 
 namespace geometric {
 
-// Steps through a pool's elements block by block in creation order.
+// Steps through a pool's elements block by block in creation order; empty
+// blocks (the first block of an empty pool) are passed over.
 template <class T>
 class NoDeletePoolAllocatorIterator {
 public:
@@ -39,6 +40,8 @@ public:
 
 private:
     void enter_block() {
+        while (!is_end() && node_->empty())
+            ++node_;
         if (is_end()) {
             current_ = block_end_ = nullptr;
             return;
