@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <type_traits>
@@ -34,10 +35,24 @@ private:
     ConstantDivisor divide_;
 };
 
-void require_mean_arguments(Geoimage const& in, int wx, int wy) {
+// 2 S + N of a window of N bytes must fit the 32-bit sums: 511 N < 2^32.
+constexpr std::int64_t kLargestWindow = 8405020;
+
+struct Window {
+    int wx;
+    int wy;
+};
+
+// Along a side of one pixel every window sees that pixel alone, whatever its
+// size: the window is cut to 1 there, which gives the same means.
+Window mean_window(Geoimage const& in, int wx, int wy) {
     if (wx < 1 || wy < 1 || wx % 2 == 0 || wy % 2 == 0)
         throw Geometricexception("mean filter windows must have odd sizes");
     require_byte_pixels(in);
+    Window const window{in.Width() == 1 ? 1 : wx, in.Height() == 1 ? 1 : wy};
+    if (static_cast<std::int64_t>(window.wx) * window.wy > kLargestWindow)
+        throw Geometricexception("mean filter windows must not hold more than 8405020 pixels");
+    return window;
 }
 
 // Index i of the infinite mirror of 0 .. n - 1 that does not repeat the edge
@@ -96,6 +111,10 @@ void filter_padded(Geoimage const& in, Geoimage& out, int wx, int wy, Worker wor
         out.new_grey_img(in.Height(), in.Width());
         return;
     }
+    std::int64_t const padded_bytes = (in.Width() + 2 * static_cast<std::int64_t>(wx / 2)) *
+                                      (in.Height() + 2 * static_cast<std::int64_t>(wy / 2));
+    if (padded_bytes > std::numeric_limits<int>::max())
+        throw Geometricexception("the mirrored page of this mean filter window would be too large");
     // Padding first reads in completely, so out may share its rows.
     std::vector<unsigned char> const padded = mirror_padded(in, wx / 2, wy / 2);
     int const width = in.Width();
@@ -168,24 +187,30 @@ void emit_row(std::uint32_t const* column, int out_width, int wx, RoundedMean me
 
 }  // namespace
 
-void AverageFiltering::use_opencv_algorithm(Geoimage const& in, Geoimage& out, int wx, int wy) {
-    require_mean_arguments(in, wx, wy);
+void AverageFiltering::use_opencv_algorithm(Geoimage const& in, Geoimage& out, int window_x, int window_y) {
+    Window const window = mean_window(in, window_x, window_y);
+    int const wx = window.wx;
+    int const wy = window.wy;
     filter_padded(in, out, wx, wy,
                   [wx, wy](unsigned char const* padded, int pw, int ph, unsigned char* dst, int width, int height) {
                       perform_box_filtering(padded, pw, ph, dst, width, height, wx, wy, 0, 0);
                   });
 }
 
-void AverageFiltering::use_summed_area_table(Geoimage const& in, Geoimage& out, int wx, int wy) {
-    require_mean_arguments(in, wx, wy);
+void AverageFiltering::use_summed_area_table(Geoimage const& in, Geoimage& out, int window_x, int window_y) {
+    Window const window = mean_window(in, window_x, window_y);
+    int const wx = window.wx;
+    int const wy = window.wy;
     filter_padded(in, out, wx, wy,
                   [wx, wy](unsigned char const* padded, int pw, int ph, unsigned char* dst, int width, int height) {
                       perform_averaging(padded, pw, ph, dst, width, height, wx, wy, wx / 2, wy / 2);
                   });
 }
 
-void AverageFiltering::use_native(Geoimage const& in, Geoimage& out, int wx, int wy) {
-    require_mean_arguments(in, wx, wy);
+void AverageFiltering::use_native(Geoimage const& in, Geoimage& out, int window_x, int window_y) {
+    Window const window = mean_window(in, window_x, window_y);
+    int const wx = window.wx;
+    int const wy = window.wy;
     // The regions need the image to hold one whole window; a smaller image
     // is filtered as one mirrored patch.
     if (in.Width() < wx || in.Height() < wy) {

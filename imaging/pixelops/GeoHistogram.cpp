@@ -27,6 +27,11 @@ HistogramChannel HistogramChannel::of(Geoimage const& image) {
 void GeoHistogram::calculate_histogram(Geoimage const& image, std::vector<unsigned>& hist) {
     HistogramChannel const channel = HistogramChannel::of(image);
     hist.assign(256, 0u);
+    // No pixel to count: there is no channel byte to point at either.
+    if (channel.count == 0)
+        return;
+    if (image.Empty())
+        throw Geometricexception("the image holds no pixels");
     unsigned char const* p = image.begin() + channel.offset;
     for (std::size_t i = 0; i < channel.count; ++i, p += channel.step)
         ++hist[*p];

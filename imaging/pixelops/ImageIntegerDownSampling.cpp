@@ -24,7 +24,10 @@ void reduce_into(Geoimage const& in, Geoimage& out, int rate, Reduce reduce) {
     require_byte_pixels(in);
     produce_apart(in, out, [&](Geoimage const& source, Geoimage& reduced) {
         reduced.new_grey_img(source.Height() / rate, source.Width() / rate);
-        reduce(source, reduced, rate);
+        // A page smaller than one block has no block to reduce; any other
+        // rate is at most the page's shorter side, so rate * rate fits.
+        if (!reduced.Empty())
+            reduce(source, reduced, rate);
     });
 }
 

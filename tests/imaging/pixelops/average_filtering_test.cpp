@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "imaging/pixelops/pixelops_test_images.h"
@@ -204,6 +206,35 @@ TEST(AverageFilteringTest, ThirtyTwoBitMeanInPlaceReadsUnsmoothedRows) {
             expected[y * size + x] = interior[(y - 1) * 3 + (x - 1)];
     geometric::perform_box_filtering(cells.data(), size, size, cells.data(), size - 2, size - 2, 3, 3, 1, 1);
     EXPECT_EQ(cells, expected);
+}
+
+TEST(AverageFilteringTest, WindowsAlongASideOfOnePixelAreCutToIt) {
+    Geoimage const column = random_grey(1, 6, 21u);
+    Geoimage const row = random_grey(7, 1, 22u);
+    Geoimage const dot = grey_of(1, 1, Bytes{77});
+    for (NamedFilter const& f : mean_filters) {
+        EXPECT_EQ(filtered(f.filter, column, INT_MAX, 3), reference_mean(column, 1, 3)) << f.name;
+        EXPECT_EQ(filtered(f.filter, row, 5, 1000001), reference_mean(row, 5, 1)) << f.name;
+        EXPECT_EQ(filtered(f.filter, dot, 1000001, 1000001), Bytes{77}) << f.name;
+        EXPECT_EQ(filtered(f.filter, dot, INT_MAX, INT_MAX), Bytes{77}) << f.name;
+    }
+}
+
+TEST(AverageFilteringTest, WindowsTooLargeForTheirSumsOrTheirMirroredPageAreRefused) {
+    Geoimage const small = random_grey(3, 3, 23u);
+    Geoimage const wide = random_grey(4000, 2, 24u);
+    for (NamedFilter const& f : mean_filters) {
+        for (auto const& [wx, wy] : {std::pair<int, int>{INT_MAX, 3}, {3, INT_MAX}, {INT_MAX, INT_MAX}, {2901, 2899}}) {
+            Geoimage out;
+            EXPECT_THROW(f.filter(small, out, wx, wy), geometric::Geometricexception) << f.name << " " << wx;
+        }
+        Geoimage out;
+        EXPECT_THROW(f.filter(wide, out, 3, 8000001), geometric::Geometricexception) << f.name;
+        // The largest window the sums hold still filters a small page.
+        EXPECT_EQ(filtered(f.filter, grey_of(2, 2, Bytes(4, 201)), 2899, 2899), Bytes(4, 201)) << f.name;
+        EXPECT_EQ(filtered(f.filter, small, 2899, 2899), filtered(mean_filters[0].filter, small, 2899, 2899))
+            << f.name;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "imaging/pixelops/pixelops_test_images.h"
@@ -172,6 +173,25 @@ TEST(ImageIntegerDownSamplingTest, RatesBelowOneAndBitonalInputsAreRefused) {
     Geoimage out;
     EXPECT_THROW(ImageIntegerDownSampling::DownSampling2(bitonal, out), geometric::Geometricexception);
     EXPECT_THROW(ImageIntegerDownSampling::DownSamplingCombined(bitonal, out, 3), geometric::Geometricexception);
+}
+
+TEST(ImageIntegerDownSamplingTest, RatesBeyondThePageGiveAnEmptyResult) {
+    Geoimage const in = random_grey(5, 3, 4u);
+    for (Reduction reduce : block_means)
+        for (int rate : {4, 6, 46341, 65536, INT_MAX}) {
+            Geoimage out(2, 2, Geoimage::GREY);
+            reduce(in, out, rate);
+            EXPECT_EQ(out.Width(), 5 / rate) << rate;
+            EXPECT_EQ(out.Height(), 0) << rate;
+            EXPECT_EQ(out.obtain_type(), Geoimage::GREY);
+        }
+    // The widest block that fits still gives the block mean.
+    Geoimage const wide = grey_of(5, 3, Bytes(15, 9));
+    for (Reduction reduce : block_means) {
+        Geoimage out;
+        reduce(wide, out, 3);
+        EXPECT_EQ(bytes_of(out), Bytes{9});
+    }
 }
 
 }  // namespace

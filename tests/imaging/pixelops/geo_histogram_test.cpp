@@ -77,4 +77,21 @@ TEST(GeoHistogramTest, RangeAtTheLimitsOfTheFraction) {
     }
 }
 
+TEST(GeoHistogramTest, ImagesWithoutPixelsCountNothing) {
+    for (Geoimage::ImageType type : {Geoimage::GREY, Geoimage::COLOR, Geoimage::BGRA, Geoimage::NONE}) {
+        for (Geoimage const& image : {Geoimage(), Geoimage(0, 5, type), Geoimage(4, 0, type, 300, 300, nullptr)}) {
+            std::vector<unsigned> hist(3, 9u);
+            GeoHistogram::calculate_histogram(image, hist);
+            EXPECT_EQ(hist, std::vector<unsigned>(256, 0u)) << type;
+        }
+        if (type == Geoimage::NONE)
+            continue;
+        // Pixels claimed but not there.
+        std::vector<unsigned> hist;
+        EXPECT_THROW(GeoHistogram::calculate_histogram(Geoimage(2, 2, type, 300, 300, nullptr), hist),
+                     geometric::Geometricexception)
+            << type;
+    }
+}
+
 }  // namespace

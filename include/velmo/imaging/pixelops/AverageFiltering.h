@@ -14,7 +14,10 @@ namespace geometric {
 // edge pixel (... c b | a b c ...), repeatedly where the window is larger
 // than the image. The three filters give byte-identical results; out becomes
 // a grey image of in's size and may be in itself. Even or non-positive
-// window sizes throw a Geometricexception.
+// window sizes throw a Geometricexception. Along a side of one pixel the
+// window is cut to 1 (the means are the same); a window of more than 8405020
+// pixels, or one whose mirrored copy of the page would exceed 2^31 - 1 bytes,
+// throws a Geometricexception.
 class VELMO_API AverageFiltering {
 public:
     // Running column and row sums over a mirrored copy of the image.
