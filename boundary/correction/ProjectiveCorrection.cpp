@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 
+#include "imaging/pixelops/ImageArguments.h"
 #include "velmo/boundary/correction/QuadrangleDimension.h"
 #include "velmo/imaging/image/GeoimageTypeTransformer.h"
 #include "velmo/imaging/image/Geometricexception.h"
@@ -121,6 +122,22 @@ void ProjectiveCorrection::obtain_output_img_dimension(int& width, int& height) 
 }
 
 bool ProjectiveCorrection::run_correction() {
+    if (!shares_pixels(*input_, *output_))
+        return correct();
+    // The output would be reshaped or written before the input's rows are
+    // read: they are read from a copy.
+    Geoimage source(*input_);
+    Geoimage* const input = input_;
+    input_ = &source;
+    struct Restore {
+        Geoimage*& slot;
+        Geoimage* value;
+        ~Restore() { slot = value; }
+    } const restore{input_, input};
+    return correct();
+}
+
+bool ProjectiveCorrection::correct() {
     int width = 0;
     int height = 0;
     obtain_output_img_dimension(width, height);

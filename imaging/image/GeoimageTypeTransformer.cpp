@@ -2,9 +2,25 @@
 
 #include <cstddef>
 
+#include "imaging/pixelops/ImageArguments.h"
 #include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric {
+
+namespace {
+
+void grey_from_bits(Geoimage const& bin, Geoimage& grey) {
+    grey.new_grey_img(bin.Height(), bin.Width());
+    int const w = bin.Width();
+    for (int y = 0; y < bin.Height(); ++y) {
+        unsigned char const* row = bin.get_nth_line(y);
+        unsigned char* out = grey.obtain_buffer() + static_cast<std::ptrdiff_t>(y) * w;
+        for (int x = 0; x < w; ++x)
+            out[x] = static_cast<unsigned char>(bin.fast_get_pixel_binary_image(row, x));
+    }
+}
+
+}  // namespace
 
 void GeoimageTypeTransformer::transform_2_header_image(Geoimage const& img, GeoImageHeader& hdr) {
     hdr.width = img.Width();
@@ -21,17 +37,16 @@ void GeoimageTypeTransformer::transform_geo_binary_2_gray(Geoimage const& bin, G
     bool const has_pixels = bin.Width() > 0 && bin.Height() > 0;
     if (has_pixels && (bin.obtain_type() != Geoimage::BITONAL || bin.Empty()))
         throw Geometricexception("Unknown image data type");
-    grey.new_grey_img(bin.Height(), bin.Width());
-    int const w = bin.Width();
-    for (int y = 0; y < bin.Height(); ++y) {
-        unsigned char const* row = bin.get_nth_line(y);
-        unsigned char* out = grey.obtain_buffer() + static_cast<std::ptrdiff_t>(y) * w;
-        for (int x = 0; x < w; ++x)
-            out[x] = static_cast<unsigned char>(bin.fast_get_pixel_binary_image(row, x));
-    }
+    produce_apart(bin, grey, grey_from_bits);
 }
 
 void GeoimageTypeTransformer::transform_geo_gray_2_binary(Geoimage const& grey, Geoimage& bin) {
+    // An owned bin over grey's rows would be reshaped before they are read.
+    if (bin.owns_buffer() && shares_pixels(grey, bin)) {
+        Geoimage const source(grey);
+        transform_geo_gray_2_binary(source, bin);
+        return;
+    }
     if (bin.owns_buffer())
         bin.reset(grey.Height(), grey.Width(), Geoimage::BITONAL, grey.X_Resolution(), grey.Y_Resolution());
     else if (bin.obtain_type() != Geoimage::BITONAL || bin.Width() != grey.Width() || bin.Height() != grey.Height())

@@ -39,7 +39,9 @@ void EnhanceStretchLinear::perform_linear_stretch(Geoimage const& in, Geoimage& 
         linear_stretch_single_band_image(in, out, fraction);
         return;
     }
-    if (!shares_pixels(in, out))
+    // Only an out that holds in's very rows is stretched where it stands.
+    bool const same_rows = &in == &out || (!in.Empty() && in.begin() == out.begin());
+    if (!same_rows)
         out = in;
     ColorTransform::trans_RGB2YUV(out);
     linear_stretch_single_band_image(out, out, fraction);
@@ -47,6 +49,13 @@ void EnhanceStretchLinear::perform_linear_stretch(Geoimage const& in, Geoimage& 
 }
 
 void EnhanceStretchLinear::linear_stretch_single_band_image(Geoimage const& in, Geoimage& out, double fraction) {
+    // Rows of out that lie over in's at an offset would be written before
+    // they are read.
+    if (shares_pixels(in, out) && in.begin() != out.begin()) {
+        Geoimage const source(in);
+        linear_stretch_single_band_image(source, out, fraction);
+        return;
+    }
     unsigned char low = 0;
     unsigned char high = 0;
     int const range = GeoHistogram::calculate_range(in, &low, &high, fraction);

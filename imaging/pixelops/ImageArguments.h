@@ -2,6 +2,7 @@
 #define VELMO_IMAGING_PIXELOPS_IMAGEARGUMENTS_H
 
 #include <cstddef>
+#include <functional>
 
 #include "velmo/imaging/image/Geoimage.h"
 #include "velmo/imaging/image/Geometricexception.h"
@@ -9,9 +10,16 @@
 namespace geometric {
 
 // True when writing out would change in's pixels: the same image, or an image
-// that aliases in's rows.
+// whose buffer overlaps in's rows anywhere.
 inline bool shares_pixels(Geoimage const& in, Geoimage const& out) {
-    return &in == &out || (!in.Empty() && in.begin() == out.begin());
+    if (&in == &out)
+        return true;
+    if (in.Empty() || out.Empty())
+        return false;
+    std::less<unsigned char const*> const before;
+    unsigned char const* const in_end = in.size() > 0 ? in.end() : in.begin() + 1;
+    unsigned char const* const out_end = out.size() > 0 ? out.end() : out.begin() + 1;
+    return before(out.begin(), in_end) && before(in.begin(), out_end);
 }
 
 // produce (in, out) reshapes out before it reads in, which would release or

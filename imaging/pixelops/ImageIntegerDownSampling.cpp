@@ -133,9 +133,12 @@ void ImageIntegerDownSampling::DownSampling2(Geoimage const& in, Geoimage& out) 
     int const width = in.Width() / 2;
     int const height = in.Height() / 2;
     unsigned char const* src = in.begin();
-    // A buffer that holds the result is kept: the input's own (the output
-    // never overtakes the pixels still to be read) or a caller's.
-    bool const keep = !out.Empty() && (shares_pixels(in, out) || to_size(out.size()) >= to_size(width) * to_size(height));
+    // A buffer that holds the result is kept: the input's own from its first
+    // row (the output never overtakes the pixels still to be read) or a
+    // caller's apart from the input.
+    bool const in_place = !in.Empty() && out.begin() == in.begin();
+    bool const keep = !out.Empty() && (in_place || (!shares_pixels(in, out) &&
+                                                    to_size(out.size()) >= to_size(width) * to_size(height)));
     if (keep) {
         out.change_dimension_info(width, height);
         out.color_2_gray_type();

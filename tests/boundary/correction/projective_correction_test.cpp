@@ -339,4 +339,24 @@ TEST(ProjectiveCorrection, UndefinedSourcePositionsAreFilled) {
         ASSERT_EQ(output.obtain_buffer()[k], 9) << k;
 }
 
+TEST(ProjectiveCorrection, OutputThatSharesTheInputsRowsGetsTheSeparateResult) {
+    Corners const q = {{{1, 1}, {30, 2}, {29, 20}, {2, 19}}};
+    std::array<int, 2> const size = corrected_size(q);
+    for (Geoimage::ImageType type : {Geoimage::GREY, Geoimage::COLOR}) {
+        Geoimage page = make_image(40, 30, type, scrambled);
+        Geoimage expected;
+        ASSERT_TRUE(correct(page, expected, q));
+
+        Geoimage itself = page;
+        ASSERT_TRUE(correct(itself, itself, q)) << type;
+        EXPECT_EQ(itself, expected) << type;
+
+        // A caller's buffer that starts a few rows into the page's own rows.
+        Geoimage rows = page;
+        Geoimage inside(size[1], size[0], type, 300, 300, rows.get_nth_line(3));
+        ASSERT_TRUE(correct(rows, inside, q)) << type;
+        EXPECT_EQ(inside, expected) << type;
+    }
+}
+
 }  // namespace

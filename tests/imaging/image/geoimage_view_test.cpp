@@ -1,4 +1,5 @@
 #include <velmo/imaging/image/Geoimage.h>
+#include <velmo/imaging/image/GeoimageTypeTransformer.h>
 
 #include <gtest/gtest.h>
 
@@ -103,4 +104,22 @@ TEST(GeoimageView, CopyAssignmentFromAnOverlappingViewOfTheSameSize) {
     image = Geoimage(GeoImageHeader{kWidth, kHeight, 300, 300, 1, 0, image.begin()});
     EXPECT_EQ(std::vector<unsigned char>(image.begin(), image.end()), all);
     EXPECT_TRUE(image.owns_buffer());
+}
+
+TEST(GeoimageView, TypeTransformsIntoTheImageTheyRead) {
+    using geometric::GeoimageTypeTransformer;
+    Geoimage bitonal(3, 9, Geoimage::BITONAL);
+    bitonal.set_pixel(8, 2, 1);
+    bitonal.set_pixel(0, 0, 1);
+    Geoimage expected_grey;
+    GeoimageTypeTransformer::transform_geo_binary_2_gray(bitonal, expected_grey);
+    GeoimageTypeTransformer::transform_geo_binary_2_gray(bitonal, bitonal);
+    EXPECT_EQ(bitonal, expected_grey);
+
+    Geoimage expected_bits;
+    GeoimageTypeTransformer::transform_geo_gray_2_binary(expected_grey, expected_bits);
+    Geoimage grey = expected_grey;
+    GeoimageTypeTransformer::transform_geo_gray_2_binary(grey, grey);
+    EXPECT_EQ(grey, expected_bits);
+    EXPECT_EQ(grey.obtain_pixel(8, 2, 1), 1);
 }

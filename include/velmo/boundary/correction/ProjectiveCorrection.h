@@ -37,10 +37,12 @@ public:
     // must already have that size and the input's type (bitonal or grey for a
     // bitonal input), else nothing is written and the result is false. False
     // as well for an input without pixels. Throws Geometricexception with
-    // fewer than four control points.
+    // fewer than four control points. An output that shares the input's rows
+    // gets the same result as a separate one.
     bool run_correction() override;
 
 private:
+    bool correct();
     bool output_matches(int width, int height) const;
     void resample_into(unsigned char* destination, int width, int height);
     void deliver_bitonal(unsigned char const* grey, int width, int height);
