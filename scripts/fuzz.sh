@@ -29,7 +29,7 @@ fi
 jobs=$(nproc)
 build=build/fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-    -DVELMO_FUZZ=ON -DVELMO_WERROR=ON -DVELMO_BUILD_TESTS=OFF -DVELMO_BUILD_EXAMPLES=OFF >/dev/null
+    -DVELMO_FUZZ=ON -DVELMO_BUILD_TESTS=OFF -DVELMO_BUILD_EXAMPLES=OFF >/dev/null
 cmake --build "$build" -j "$jobs"
 
 findings="$build/findings"

@@ -16,7 +16,7 @@ namespace velmo_fuzz {
 using geometric::Geoimage;
 
 // Bytes a header's rows take by the construction rule, in 64 bits; -1 for a
-// negative width or height.
+// negative width or height; saturated at INT64_MAX.
 inline std::int64_t claimed_bytes(GeoImageHeader const& h) {
     if (h.width < 0 || h.height < 0)
         return -1;
@@ -28,6 +28,8 @@ inline std::int64_t claimed_bytes(GeoImageHeader const& h) {
         row = (w + 31) / 32 * 4;
     else if (h.channels == 4)
         row = 4 * w;
+    if (h.height > 0 && row > INT64_MAX / h.height)
+        return INT64_MAX;
     return row * h.height;
 }
 
@@ -126,8 +128,10 @@ inline std::unique_ptr<ClassPage> class_page(FuzzInput& in, unsigned allowed, in
     page->rows.fill(in);
     page->original = page->rows.contents();
     bool const without_pixels = in.byte() % 32 == 0;
-    page->image = std::make_unique<Geoimage>(height, width, type, in.in_range(1, 600), in.in_range(1, 600),
-                                             without_pixels ? nullptr : page->rows.data());
+    int const x_res = in.in_range(1, 600);
+    int const y_res = in.in_range(1, 600);
+    page->image =
+        std::make_unique<Geoimage>(height, width, type, x_res, y_res, without_pixels ? nullptr : page->rows.data());
     return page;
 }
 
@@ -143,6 +147,60 @@ inline void describe(Outcome& out, Geoimage const& image) {
     out.add(image.Empty());
     if (!image.Empty())
         out.add(image.begin(), static_cast<std::size_t>(image.size()));
+}
+
+// Where an operation writes its result: a fresh image, a caller's buffer of
+// some type and size, an image that already holds pixels, or the input itself
+// (as the same object or as another image over its rows).
+struct Output {
+    std::unique_ptr<ClassPage> caller;
+    std::unique_ptr<Geoimage> own;
+    Geoimage* image = nullptr;
+    bool shares_input = false;
+};
+
+inline Output output_for(FuzzInput& in, ClassPage& input, unsigned types, int max_side) {
+    Output out;
+    switch (in.byte() % 6) {
+    case 0:
+        out.image = input.image.get();
+        out.shares_input = true;
+        break;
+    case 1:
+        out.own = std::make_unique<Geoimage>();
+        out.own->shallow_copy_from(*input.image);
+        out.image = out.own.get();
+        out.shares_input = true;
+        break;
+    case 2:
+    case 3:
+        out.caller = class_page(in, types, max_side);
+        out.image = out.caller->image.get();
+        break;
+    case 4: {
+        Geoimage::ImageType const type = pick_type(in, kPixelTypes);
+        int const height = in.in_range(0, max_side);
+        int const width = in.in_range(0, max_side);
+        out.own = std::make_unique<Geoimage>(height, width, type);
+        out.image = out.own.get();
+        break;
+    }
+    default:
+        out.own = std::make_unique<Geoimage>();
+        out.image = out.own.get();
+        break;
+    }
+    return out;
+}
+
+// The input's rows are unchanged unless the output was allowed to share them,
+// and no guard byte of either was written.
+inline void check_buffers(ClassPage const& input, Output const& out) {
+    VELMO_FUZZ_CHECK(input.rows.guards_intact());
+    if (!out.shares_input)
+        VELMO_FUZZ_CHECK(input.unchanged());
+    if (out.caller)
+        VELMO_FUZZ_CHECK(out.caller->rows.guards_intact());
 }
 
 // Calls f; a refusal by Geometricexception is a result like any other, every

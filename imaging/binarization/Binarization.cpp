@@ -45,6 +45,7 @@ void Binarization::require_images() const {
 }
 
 void Binarization::transform_grayscale_img(Geoimage** grey) {
+    release_earlier_grey();
     require_images();
     Geoimage const& input = *input_image;
     bool const aliased = output_overwrites_input(input, *output_image);
@@ -52,7 +53,6 @@ void Binarization::transform_grayscale_img(Geoimage** grey) {
     case Geoimage::BITONAL:
         *output_image = aliased ? Geoimage(input) : input;
         *grey = nullptr;
-        release_earlier_grey();
         return;
     case Geoimage::GREY:
         if (aliased) {
@@ -61,7 +61,6 @@ void Binarization::transform_grayscale_img(Geoimage** grey) {
         } else {
             // Only read by the methods.
             *grey = const_cast<Geoimage*>(&input);
-            release_earlier_grey();
         }
         break;
     default:
@@ -73,8 +72,8 @@ void Binarization::transform_grayscale_img(Geoimage** grey) {
     prepare_output();
 }
 
-// A grey image converted for an earlier page is not this page's; the input
-// itself may be that image and then stays.
+// A grey image converted for an earlier page is not this page's, also when
+// this run fails; the input itself may be that image and then stays.
 void Binarization::release_earlier_grey() {
     if (grey_image.get() != input_image)
         grey_image.reset();

@@ -231,6 +231,8 @@ void ConnectedComponentCalculator::calculate_label_image(Geoimage const& image, 
     }
     std::size_t const row_length = static_cast<std::size_t>(image.Width()) + 2 * static_cast<std::size_t>(border);
     std::size_t const rows = static_cast<std::size_t>(image.Height()) + 2 * static_cast<std::size_t>(border);
+    if (rows != 0 && row_length > static_cast<std::size_t>(INT_MAX) / rows)
+        throw Geometricexception("the label image would hold more than INT_MAX labels");
     labels.resize(row_length * rows);
     int label = 0;
     for (auto it = begin(); it != end(); ++it) {

@@ -26,7 +26,8 @@ void GeoBinaryImage::obtain_object_coordinates(std::vector<int>& xs, std::vector
     std::size_t const expected = static_cast<std::size_t>(PixelNum() / 100);
     xs.reserve(expected);
     ys.reserve(expected);
-    for (int y = 0; y < Height(); ++y) {
+    // Rows of no pixels hold no black pixel, however many there are.
+    for (int y = 0; y < Height() && Width() > 0; ++y) {
         unsigned char const* row = get_nth_line(y);
         for (int x = 0; x < Width(); ++x) {
             if (fast_get_pixel_binary_image(row, x)) {

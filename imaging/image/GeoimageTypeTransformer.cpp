@@ -41,6 +41,8 @@ void GeoimageTypeTransformer::transform_geo_binary_2_gray(Geoimage const& bin, G
 }
 
 void GeoimageTypeTransformer::transform_geo_gray_2_binary(Geoimage const& grey, Geoimage& bin) {
+    // Rows of width bytes are read, whatever the type.
+    require_byte_pixels(grey);
     // An owned bin over grey's rows would be reshaped before they are read.
     if (bin.owns_buffer() && shares_pixels(grey, bin)) {
         Geoimage const source(grey);

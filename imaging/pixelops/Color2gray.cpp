@@ -138,11 +138,16 @@ void Color2gray::transform_color_gray(Geoimage const& in, Geoimage& out) const {
 void Color2gray::norm_color_gray(Geoimage& image) {
     if (image.obtain_type() != Geoimage::COLOR)
         return;
+    if (image.Empty() && image.PixelNum() > 0)
+        throw Geometricexception("the image holds no pixels");
     luminance_row<3, 0, 1, 2>(image.begin(), image.begin(), pixel_count(image));
     image.color_2_gray_type();
 }
 
 void Color2gray::norm_color_gray(Geoimage const& in, Geoimage& out) {
+    bool const colours = in.obtain_type() == Geoimage::COLOR || in.obtain_type() == Geoimage::BGRA;
+    if (colours && in.Empty() && in.PixelNum() > 0)
+        throw Geometricexception("the image holds no pixels");
     switch (in.obtain_type()) {
     case Geoimage::COLOR:
         out.new_grey_img(in.Height(), in.Width());

@@ -66,6 +66,8 @@ void EnhanceStretchLinear::linear_stretch_single_band_image(Geoimage const& in, 
     if (!shares_pixels(in, out) && !same_shape(in, out))
         out = in;
     HistogramChannel const channel = HistogramChannel::of(in);
+    if (channel.count == 0)
+        return;
     unsigned char const* src = in.begin() + channel.offset;
     unsigned char* dst = out.begin() + channel.offset;
     for (std::size_t i = 0; i < channel.count; ++i)

@@ -27,10 +27,12 @@ void GeoMorphIterativeDilation::dilate_image_iterative(Geoimage const& image) co
     if (scratch.byte_width() != image.byte_width())
         throw Geometricexception("bitonal rows are not padded to 32-bit words");
     std::size_t const bytes = static_cast<std::size_t>(image.byte_width()) * static_cast<std::size_t>(image.Height());
-    for (int i = 0; i < iterations_; ++i) {
+    for (int i = 0; i < iterations_ && bytes > 0; ++i) {
         GeoMorphological::dilate_xy(image.obtain_buffer(), scratch.obtain_buffer(), image.Height(), image.byte_width());
-        if (bytes > 0)
-            std::memcpy(image.obtain_buffer(), scratch.obtain_buffer(), bytes);
+        // A step that changes nothing leaves every later step nothing to change.
+        if (std::memcmp(image.obtain_buffer(), scratch.obtain_buffer(), bytes) == 0)
+            break;
+        std::memcpy(image.obtain_buffer(), scratch.obtain_buffer(), bytes);
     }
     if (clear_padding_) {
         clear_column(image, image.Width());

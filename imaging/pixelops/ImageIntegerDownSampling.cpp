@@ -26,7 +26,7 @@ void reduce_into(Geoimage const& in, Geoimage& out, int rate, Reduce reduce) {
         reduced.new_grey_img(source.Height() / rate, source.Width() / rate);
         // A page smaller than one block has no block to reduce; any other
         // rate is at most the page's shorter side, so rate * rate fits.
-        if (!reduced.Empty())
+        if (reduced.Width() > 0 && reduced.Height() > 0)
             reduce(source, reduced, rate);
     });
 }

@@ -1,6 +1,7 @@
 #include "velmo/imaging/pixelops/WeightedFiltering.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "imaging/pixelops/ImageArguments.h"
@@ -19,7 +20,9 @@ void weighted_3_by_3(Geoimage const& in, Geoimage& out, int w) {
         return;
     std::memcpy(out.get_nth_line(0), in.get_nth_line(0), row_bytes);
     std::memcpy(out.get_nth_line(height - 1), in.get_nth_line(height - 1), row_bytes);
-    int const divisor = w + 8;
+    // A large weight times a byte leaves the int range.
+    std::int64_t const weight = w;
+    std::int64_t const divisor = weight + 8;
     for (int y = 1; y < height - 1; ++y) {
         unsigned char const* above = in.get_nth_line(y - 1);
         unsigned char const* row = in.get_nth_line(y);
@@ -30,7 +33,7 @@ void weighted_3_by_3(Geoimage const& in, Geoimage& out, int w) {
         for (int x = 1; x < width - 1; ++x) {
             int const ring = above[x - 1] + above[x] + above[x + 1] + row[x - 1] + row[x + 1] + below[x - 1] +
                              below[x] + below[x + 1];
-            o[x] = static_cast<unsigned char>((w * row[x] + ring) / divisor);
+            o[x] = static_cast<unsigned char>((weight * row[x] + ring) / divisor);
         }
     }
 }

@@ -74,8 +74,8 @@ public:
     void calculate_feature_blobs(Geoimage const& image, std::list<TextBlob>& blobs);
     // Resizes labels to (width + 2 border) x (height + 2 border) and writes k
     // into the pixels of the k-th component (from 1), shifted by the border.
-    // Throws Geometricexception for a negative border or components that lie
-    // outside the given image.
+    // Throws Geometricexception for a negative border, components that lie
+    // outside the given image, or a label image of more than INT_MAX labels.
     void calculate_label_image(Geoimage const& image, std::vector<int>& labels, int border);
     // Appends each component's top point.
     void obtain_blob_top_points(Geoimage const& image, std::vector<Geocoordinate<int>>& points);

@@ -15,8 +15,8 @@ public:
     // "Unknown image data type".
     static void transform_geo_binary_2_gray(Geoimage const& bin, Geoimage& grey);
     // A set bit where the grey byte is non-zero. A bin that does not own its
-    // buffer must already be a bitonal image of the grey image's size, else
-    // Geometricexception.
+    // buffer must already be a bitonal image of the grey image's size, and the
+    // grey image must hold width x height bytes, else Geometricexception.
     static void transform_geo_gray_2_binary(Geoimage const& grey, Geoimage& bin);
 };
 
