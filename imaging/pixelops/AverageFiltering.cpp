@@ -85,7 +85,8 @@ void copy_mirrored(Geoimage const& in, Patch const& patch, unsigned char* dst) {
     for (int p = 0; p < patch.width; ++p)
         column[p] = reflect(patch.x0 + p, width);
     for (int q = 0; q < patch.height; ++q) {
-        unsigned char const* row = in.get_nth_line(reflect(patch.y0 + q, height));
+        // Rows of width bytes, as the other filters read them, whatever the type.
+        unsigned char const* row = in.begin() + to_size(reflect(patch.y0 + q, height)) * to_size(width);
         unsigned char* o = dst + to_size(q) * to_size(patch.width);
         for (int p = 0; p < inside_begin; ++p)
             o[p] = row[column[p]];
