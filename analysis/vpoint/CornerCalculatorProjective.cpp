@@ -14,64 +14,32 @@ void CornerCalculatorProjective::estimate_vp_position(Geocoordinate<double> cons
     position = static_cast<VpPosition>(3 * row + column);
 }
 
-bool CornerCalculatorProjective::horizontal_anchors(Geocoordinate<double> const& point, Geocoordinate<float>& top,
-                                                    Geocoordinate<float>& bottom) const {
-    float const right_x = static_cast<float>(width - 1);
-    float const bottom_y = static_cast<float>(height - 1);
+bool CornerCalculatorProjective::anchors_by_position(AnchorTable const& table, Geocoordinate<double> const& point,
+                                                     Geocoordinate<float>& first, Geocoordinate<float>& second) const {
     VpPosition position = VP_INSIDE;
     estimate_vp_position(point, position);
-    switch (position) {
-        case VP_ABOVE_LEFT:
-        case VP_BELOW_RIGHT:
-            top.set(right_x, 0.0f);
-            bottom.set(0.0f, bottom_y);
-            return true;
-        case VP_ABOVE_RIGHT:
-        case VP_BELOW_LEFT:
-            top.set(0.0f, 0.0f);
-            bottom.set(right_x, bottom_y);
-            return true;
-        case VP_LEFT:
-            top.set(0.0f, 0.0f);
-            bottom.set(0.0f, bottom_y);
-            return true;
-        case VP_RIGHT:
-            top.set(right_x, 0.0f);
-            bottom.set(right_x, bottom_y);
-            return true;
-        default:
-            return false;
-    }
+    int const first_corner = table[position][0];
+    int const second_corner = table[position][1];
+    if (first_corner < 0)
+        return false;
+    first = image_corner(first_corner);
+    second = image_corner(second_corner);
+    return true;
+}
+
+bool CornerCalculatorProjective::horizontal_anchors(Geocoordinate<double> const& point, Geocoordinate<float>& top,
+                                                    Geocoordinate<float>& bottom) const {
+    // The image corners (0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left)
+    // that the top and bottom sides pass, by the point's position.
+    static AnchorTable const table = {{{1, 3}, {-1, -1}, {0, 2}, {0, 3}, {-1, -1}, {1, 2}, {0, 2}, {-1, -1}, {1, 3}}};
+    return anchors_by_position(table, point, top, bottom);
 }
 
 bool CornerCalculatorProjective::vertical_anchors(Geocoordinate<double> const& point, Geocoordinate<float>& left,
                                                   Geocoordinate<float>& right) const {
-    float const right_x = static_cast<float>(width - 1);
-    float const bottom_y = static_cast<float>(height - 1);
-    VpPosition position = VP_INSIDE;
-    estimate_vp_position(point, position);
-    switch (position) {
-        case VP_ABOVE_LEFT:
-        case VP_BELOW_RIGHT:
-            left.set(0.0f, bottom_y);
-            right.set(right_x, 0.0f);
-            return true;
-        case VP_ABOVE:
-            left.set(0.0f, 0.0f);
-            right.set(right_x, 0.0f);
-            return true;
-        case VP_ABOVE_RIGHT:
-        case VP_BELOW_LEFT:
-            left.set(0.0f, 0.0f);
-            right.set(right_x, bottom_y);
-            return true;
-        case VP_BELOW:
-            left.set(0.0f, bottom_y);
-            right.set(right_x, bottom_y);
-            return true;
-        default:
-            return false;
-    }
+    // Those the left and right sides pass.
+    static AnchorTable const table = {{{3, 1}, {0, 1}, {0, 2}, {-1, -1}, {-1, -1}, {-1, -1}, {0, 2}, {3, 2}, {3, 1}}};
+    return anchors_by_position(table, point, left, right);
 }
 
 bool CornerCalculatorProjective::calculate_horizontal_virtual_reference_point(
@@ -79,8 +47,8 @@ bool CornerCalculatorProjective::calculate_horizontal_virtual_reference_point(
     Geocoordinate<float>& top, Geocoordinate<float>& bottom) const {
     if (!horizontal_anchors(point, top, bottom))
         return false;
-    left.set(0.0f, 0.0f);
-    right.set(static_cast<float>(width - 1), 0.0f);
+    left = image_corner(0);
+    right = image_corner(1);
     return true;
 }
 
@@ -89,8 +57,8 @@ bool CornerCalculatorProjective::calculate_vertical_virtual_reference_point(
     Geocoordinate<float>& top, Geocoordinate<float>& bottom) const {
     if (!vertical_anchors(point, left, right))
         return false;
-    top.set(0.0f, 0.0f);
-    bottom.set(0.0f, static_cast<float>(height - 1));
+    top = image_corner(0);
+    bottom = image_corner(3);
     return true;
 }
 
@@ -146,14 +114,17 @@ bool CornerCalculatorProjective::estimate_virtual_corners(Geocoordinate<double> 
     return false;
 }
 
+Geocoordinate<float> CornerCalculatorProjective::image_corner(int index) const {
+    bool const right = index == 1 || index == 2;
+    bool const bottom = index >= 2;
+    return Geocoordinate<float>(right ? static_cast<float>(width - 1) : 0.0f,
+                                bottom ? static_cast<float>(height - 1) : 0.0f);
+}
+
 void CornerCalculatorProjective::obtain_reference_corners(std::vector<Geocoordinate<float>>& corners) const {
-    float const right_x = static_cast<float>(width - 1);
-    float const bottom_y = static_cast<float>(height - 1);
     corners.resize(4);
-    corners[0].set(0.0f, 0.0f);
-    corners[1].set(right_x, 0.0f);
-    corners[2].set(right_x, bottom_y);
-    corners[3].set(0.0f, bottom_y);
+    for (int i = 0; i < 4; ++i)
+        corners[static_cast<std::size_t>(i)] = image_corner(i);
 }
 
 bool CornerCalculatorProjective::estimate_cp_pairs(Geocoordinate<double> const& point, Direction direction,

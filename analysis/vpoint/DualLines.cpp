@@ -20,9 +20,12 @@ Geocoordinate<double> undefined_point() {
     return Geocoordinate<double>(nan, nan);
 }
 
-// The finite points, and with weights their weights.
-void finite_only(Points const& points, std::vector<double> const* weights, Points& kept,
-                 std::vector<double>& kept_weights) {
+// The fit of the finite points (with their weights when there are weights)
+// turned into its vanishing point; undefined without a finite point.
+template <class Fit>
+Geocoordinate<double> fit_finite(Points const& points, std::vector<double> const* weights, Fit fit) {
+    Points kept;
+    std::vector<double> kept_weights;
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (!is_finite(points[i]))
             continue;
@@ -30,6 +33,9 @@ void finite_only(Points const& points, std::vector<double> const* weights, Point
         if (weights != nullptr)
             kept_weights.push_back((*weights)[i]);
     }
+    if (kept.empty())
+        return undefined_point();
+    return vanishing_point_of(fit(kept, kept_weights));
 }
 
 }  // namespace
@@ -49,36 +55,27 @@ Geocoordinate<double> vanishing_point_of(GeolineBase const& dual_line) {
 }
 
 Geocoordinate<double> plain_candidate(Points const& points) {
-    Points kept;
-    std::vector<double> unused;
-    finite_only(points, nullptr, kept, unused);
-    if (kept.empty())
-        return undefined_point();
-    GeolineLeastSquare fit;
-    fit.fit_line_least_squares(kept);
-    return vanishing_point_of(fit);
+    return fit_finite(points, nullptr, [](Points const& kept, std::vector<double>&) {
+        GeolineLeastSquare fit;
+        fit.fit_line_least_squares(kept);
+        return fit;
+    });
 }
 
 Geocoordinate<double> weighted_candidate(Points const& points, std::vector<double> const& weights) {
-    Points kept;
-    std::vector<double> kept_weights;
-    finite_only(points, &weights, kept, kept_weights);
-    if (kept.empty())
-        return undefined_point();
-    GeolineLeastSquare fit;
-    fit.fit_line_weighted_least_squares(kept, kept_weights);
-    return vanishing_point_of(fit);
+    return fit_finite(points, &weights, [](Points const& kept, std::vector<double>& kept_weights) {
+        GeolineLeastSquare fit;
+        fit.fit_line_weighted_least_squares(kept, kept_weights);
+        return fit;
+    });
 }
 
 Geocoordinate<double> adaptive_candidate(Points const& points) {
-    Points kept;
-    std::vector<double> unused;
-    finite_only(points, nullptr, kept, unused);
-    if (kept.empty())
-        return undefined_point();
-    GeolineAdaptiveLeastSquare fit;
-    fit.fit_line_adaptive_least_squares(kept, true, kAdaptiveTolerance);
-    return vanishing_point_of(fit);
+    return fit_finite(points, nullptr, [](Points const& kept, std::vector<double>&) {
+        GeolineAdaptiveLeastSquare fit;
+        fit.fit_line_adaptive_least_squares(kept, true, kAdaptiveTolerance);
+        return fit;
+    });
 }
 
 }  // namespace dual_lines

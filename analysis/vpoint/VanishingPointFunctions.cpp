@@ -16,9 +16,6 @@ namespace geometric {
 
 namespace {
 
-// The earlier index that names no candidate.
-int const kNoEarlierCandidate = 100;
-
 // How far an angle in [0, 180) lies from the direction's axis.
 double axis_deviation(double angle, Direction direction) {
     if (direction == VERTICAL_DIRECTION)
@@ -89,7 +86,7 @@ VanishingPointOutput select_best_vanishing_point(int width, int height, Directio
                                                  bool with_boundary_line) {
     // A page side whose lines disagree in angle is judged alone.
     std::vector<GeolineBase> last_line;
-    bool const side_alone = with_boundary_line && earlier_index == kNoEarlierCandidate && !lines.empty() &&
+    bool const side_alone = with_boundary_line && earlier_index == NO_EARLIER_CANDIDATE && !lines.empty() &&
                             LineAngleComparator::calculate_angle_standard_derivation(lines) >= 1.0;
     if (side_alone)
         last_line.push_back(lines.back());

@@ -9,8 +9,6 @@ namespace geometric {
 
 namespace {
 
-int const kNoEarlierCandidate = 100;
-
 // The lines whose weight reaches (1/n)/3, in order; with fewer than two of
 // them, every line but the (first) lightest.
 std::vector<std::size_t> heavy_lines(std::vector<double> const& weights, std::size_t n) {
@@ -63,7 +61,7 @@ VanishingPointOutput VpointMarginSolver::perform_margin_vpoint_searching(std::ve
     if (vp != Geocoordinate<double>(0.0, 0.0))
         candidates.push_back(vp);
     return select_best_vanishing_point(width, height, direction, angle_threshold, candidates, lines, reference_angle,
-                                       vp, kNoEarlierCandidate, false);
+                                       vp, NO_EARLIER_CANDIDATE, false);
 }
 
 }  // namespace geometric

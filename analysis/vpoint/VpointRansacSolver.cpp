@@ -12,8 +12,14 @@ namespace {
 // Vertical dual points and the threshold are scaled by this for the fit, so
 // that the fit's vertical-line test does not take near-vertical dual sets.
 double const kVerticalScale = 100000.0;
-int const kNoEarlierCandidate = 100;
 int const kEarlierCandidate = 2;
+
+void scale(std::vector<Geocoordinate<double>>& points, double factor) {
+    for (Geocoordinate<double>& p : points) {
+        p.x *= factor;
+        p.y *= factor;
+    }
+}
 
 std::vector<Geocoordinate<double>> points_at(std::vector<Geocoordinate<double>> const& points,
                                              std::vector<int> const& indices) {
@@ -40,23 +46,23 @@ VpointRansacSolver::VpointRansacSolver(Direction direction_value, int width_valu
         threshold *= kVerticalScale;
 }
 
-GeoRansacLine VpointRansacSolver::ransac_line() const {
+bool VpointRansacSolver::fit_dual_points(std::vector<GeolineBase> const& lines,
+                                         std::vector<Geocoordinate<double>>& duals, std::vector<int>& inliers) const {
+    lines_to_dual_points(lines, duals);
+    bool const vertical = direction == VERTICAL_DIRECTION;
+    if (vertical)
+        scale(duals, kVerticalScale);
     GeoRansacLine r;
     r.threshold = threshold;
     r.probability = probability;
     r.use_pairs = use_pairs;
     r.pairs = pairs;
     r.count = count;
-    return r;
-}
-
-void VpointRansacSolver::scale_dual_points(std::vector<Geocoordinate<double>>& points, double factor) const {
-    if (direction != VERTICAL_DIRECTION)
-        return;
-    for (Geocoordinate<double>& p : points) {
-        p.x *= factor;
-        p.y *= factor;
-    }
+    if (!fit_line_ransac(r, duals, inliers))
+        return false;
+    if (vertical)
+        scale(duals, 1.0 / kVerticalScale);
+    return true;
 }
 
 VanishingPointOutput VpointRansacSolver::special_treatment_for_input_lines(std::vector<GeolineBase> const& lines,
@@ -77,15 +83,11 @@ VanishingPointOutput VpointRansacSolver::perform_ransac_vpoint_searching(std::ve
     VanishingPointOutput const few = special_treatment_for_input_lines(lines, inliers, vp);
     if (few != MORE_LINES_TO_SEARCH)
         return few;
-    std::vector<Geocoordinate<double>> duals;
-    lines_to_dual_points(lines, duals);
-    scale_dual_points(duals, kVerticalScale);
     use_pairs = false;
-    GeoRansacLine r = ransac_line();
-    if (!fit_line_ransac(r, duals, inliers))
+    std::vector<Geocoordinate<double>> duals;
+    if (!fit_dual_points(lines, duals, inliers))
         return NO_VANISHING_POINT;
-    std::vector<Geocoordinate<double>> inlier_points = points_at(duals, inliers);
-    scale_dual_points(inlier_points, 1.0 / kVerticalScale);
+    std::vector<Geocoordinate<double>> const inlier_points = points_at(duals, inliers);
     if (inliers.size() <= 1)
         return NO_VANISHING_POINT;
     if (inliers.size() == 2)
@@ -105,7 +107,7 @@ VanishingPointOutput VpointRansacSolver::perform_ransac_vpoint_searching(std::ve
     std::vector<GeolineBase> inlier_lines;
     select_lines_by_index(lines, inliers, inlier_lines);
     return select_best_vanishing_point(width, height, direction, angle_threshold, candidates, inlier_lines, 0.0f, vp,
-                                       kNoEarlierCandidate, false);
+                                       NO_EARLIER_CANDIDATE, false);
 }
 
 VanishingPointOutput VpointRansacSolver::perform_ransac_vpoint_searching(
@@ -117,14 +119,10 @@ VanishingPointOutput VpointRansacSolver::perform_ransac_vpoint_searching(
         return few;
     if (weights.size() < lines.size())
         return NO_VANISHING_POINT;
-    std::vector<Geocoordinate<double>> duals;
-    lines_to_dual_points(lines, duals);
-    scale_dual_points(duals, kVerticalScale);
     pairs = line_pairs;
-    GeoRansacLine r = ransac_line();
-    if (!fit_line_ransac(r, duals, inliers))
+    std::vector<Geocoordinate<double>> duals;
+    if (!fit_dual_points(lines, duals, inliers))
         return NO_VANISHING_POINT;
-    scale_dual_points(duals, 1.0 / kVerticalScale);
 
     int const last = static_cast<int>(lines.size()) - 1;
     if (with_boundary_line && (inliers.empty() || inliers.back() != last))
@@ -140,7 +138,7 @@ VanishingPointOutput VpointRansacSolver::perform_ransac_vpoint_searching(
         dual_lines::plain_candidate(inlier_points),
         direction == VERTICAL_DIRECTION ? dual_lines::adaptive_candidate(inlier_points)
                                         : dual_lines::weighted_candidate(inlier_points, inlier_weights)};
-    int earlier_index = kNoEarlierCandidate;
+    int earlier_index = NO_EARLIER_CANDIDATE;
     if (vp != Geocoordinate<double>(0.0, 0.0)) {
         candidates.push_back(vp);
         earlier_index = kEarlierCandidate;

@@ -54,6 +54,22 @@ LineSet lines_through(Point const& vp, Direction direction, std::uint64_t seed) 
     return velmo_test::lines_towards(vp, direction, kWidth, kHeight, 200, seed);
 }
 
+// Exact lines from each point towards vp.
+Lines towards(Point const& vp, std::vector<Point> const& points) {
+    Lines lines;
+    for (Point const& p : points)
+        lines.push_back(line_at(p, angle_towards(p, vp)));
+    return lines;
+}
+
+// Points down the middle column (x = 500) from y0 in steps.
+std::vector<Point> down_the_middle(int count, double y0, double step) {
+    std::vector<Point> points;
+    for (int i = 0; i < count; ++i)
+        points.emplace_back(500.0, y0 + step * i);
+    return points;
+}
+
 int false_inliers(LineSet const& set, std::vector<int> const& inliers) {
     int count = 0;
     for (int i : inliers)
@@ -174,9 +190,10 @@ TEST(VpointRansacSolver, DualLineThroughTheOriginIsNoPoint) {
 TEST(VpointRansacSolver, FailureLeavesThePointHandedIn) {
     // Steep lines through a point above the image: every candidate lies in the
     // image's columns, so none gets a homography, and the lines are far from horizontal.
-    Lines lines;
+    std::vector<Point> across;
     for (int i = 0; i < 10; ++i)
-        lines.push_back(line_at(Point(100.0 + 80.0 * i, 700.0), angle_towards(Point(100.0 + 80.0 * i, 700.0), {500, -300})));
+        across.emplace_back(100.0 + 80.0 * i, 700.0);
+    Lines const lines = towards({500, -300}, across);
     VpointRansacSolver solver = solver_for(kHorizontal);
     std::vector<int> inliers;
     Point vp(33, 44);
@@ -186,11 +203,7 @@ TEST(VpointRansacSolver, FailureLeavesThePointHandedIn) {
 
 TEST(VpointRansacSolver, EarlierPointThatStaysBestIsKept) {
     Point const truth(-4000, 300);
-    Lines lines;
-    for (int i = 0; i < 20; ++i) {
-        Point const p(500, 60.0 + 65.0 * i);
-        lines.push_back(line_at(p, angle_towards(p, truth)));
-    }
+    Lines lines = towards(truth, down_the_middle(20, 60.0, 65.0));
     // Two lines that the consensus takes but that miss the point slightly.
     lines[3] = line_at(Point(500, 255), angle_towards(Point(500, 255), truth) + 0.02);
     lines[9] = line_at(Point(500, 645), angle_towards(Point(500, 645), truth) - 0.02);
@@ -276,28 +289,24 @@ TEST(SelectBestVanishingPoint, WithoutAHomography) {
     Lines const far_from_it = {line_at({500, 100}, 5.0), line_at({500, 900}, 6.0)};
     Point vp(1, 1);
     EXPECT_EQ(geometric::select_best_vanishing_point(kWidth, kHeight, kHorizontal, 3.5f, inside, near_horizontal, 0.0f,
-                                                     vp, 100, false),
+                                                     vp, geometric::NO_EARLIER_CANDIDATE, false),
               geometric::PARALLEL_DIRECTION);
     EXPECT_EQ(geometric::select_best_vanishing_point(kWidth, kHeight, kHorizontal, 3.5f, inside, far_from_it, 0.0f, vp,
-                                                     100, false),
+                                                     geometric::NO_EARLIER_CANDIDATE, false),
               geometric::NO_VANISHING_POINT);
     EXPECT_EQ(geometric::select_best_vanishing_point(kWidth, kHeight, kHorizontal, 3.5f, inside, near_horizontal, 0.0f,
-                                                     vp, 100, true),
+                                                     vp, geometric::NO_EARLIER_CANDIDATE, true),
               geometric::NO_VANISHING_POINT);
     EXPECT_EQ(vp, Point(1, 1));
 }
 
 TEST(SelectBestVanishingPoint, BestCandidateWins) {
     Point const truth(-4000, 300);
-    Lines lines;
-    for (int i = 0; i < 6; ++i) {
-        Point const p(500, 100.0 + 200.0 * i);
-        lines.push_back(line_at(p, angle_towards(p, truth)));
-    }
+    Lines const lines = towards(truth, down_the_middle(6, 100.0, 200.0));
     std::vector<Point> const candidates = {{500, 300}, {-2500, 300}, truth, {-9000, 300}};
     Point vp;
     EXPECT_EQ(geometric::select_best_vanishing_point(kWidth, kHeight, kHorizontal, 3.5f, candidates, lines, 0.0f, vp,
-                                                     100, false),
+                                                     geometric::NO_EARLIER_CANDIDATE, false),
               geometric::VANISHING_POINT_FOUND);
     EXPECT_EQ(vp, truth);
     Point earlier(5, 5);
@@ -315,7 +324,7 @@ TEST(SelectBestVanishingPoint, BestCandidateWins) {
     EXPECT_EQ(vp, Point(6, 6));
     // The same side judged alone (its lines spread over more than a degree) fits.
     EXPECT_EQ(geometric::select_best_vanishing_point(kWidth, kHeight, kHorizontal, 0.01f, candidates, bent, 0.0f, vp,
-                                                     100, true),
+                                                     geometric::NO_EARLIER_CANDIDATE, true),
               geometric::VANISHING_POINT_FOUND);
     EXPECT_EQ(vp, truth);
 }
@@ -356,11 +365,7 @@ TEST(VanishingPointFunctions, DualPointsAndSelection) {
 
 TEST(VpointMarginSolver, WeightsDecideTheFitAndAreReduced) {
     Point const truth(480, 12000);
-    Lines lines;
-    for (double x : {80.0, 300.0, 650.0, 910.0}) {
-        Point const p(x, 700);
-        lines.push_back(line_at(p, angle_towards(p, truth)));
-    }
+    Lines const lines = towards(truth, {{80, 700}, {300, 700}, {650, 700}, {910, 700}});
     geometric::VpointMarginSolver const solver(kWidth, kHeight, 3.5f, kVertical);
     std::vector<double> weights = {0.5, 0.3, 0.1, 0.1};
     Point vp;
@@ -392,11 +397,8 @@ TEST(VpointMarginSolver, WeightsDecideTheFitAndAreReduced) {
 TEST(VpointMarginSolver, MarginThroughTheOriginStaysOutOfTheFits) {
     // The left margin runs from pixel (0, 0) to the vanishing point.
     Point const truth(480, 12000);
-    Lines lines = {GeolineBase(25.0, -1.0, 0.0)};
-    for (double x : {300.0, 650.0, 910.0}) {
-        Point const p(x, 700);
-        lines.push_back(line_at(p, angle_towards(p, truth)));
-    }
+    Lines lines = towards(truth, {{300, 700}, {650, 700}, {910, 700}});
+    lines.insert(lines.begin(), GeolineBase(25.0, -1.0, 0.0));
     geometric::VpointMarginSolver const solver(kWidth, kHeight, 3.5f, kVertical);
     std::vector<double> weights = {0.25, 0.25, 0.25, 0.25};
     Point vp;

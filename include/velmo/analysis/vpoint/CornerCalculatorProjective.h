@@ -1,6 +1,7 @@
 #ifndef VELMO_ANALYSIS_VPOINT_CORNERCALCULATORPROJECTIVE_H
 #define VELMO_ANALYSIS_VPOINT_CORNERCALCULATORPROJECTIVE_H
 
+#include <array>
 #include <vector>
 
 #include "velmo/export.h"
@@ -76,6 +77,13 @@ public:
     int height;
 
 private:
+    // Per position, the two image corners a pair of sides passes (-1: none).
+    using AnchorTable = std::array<std::array<int, 2>, 9>;
+
+    // The image corner: 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left.
+    Geocoordinate<float> image_corner(int index) const;
+    bool anchors_by_position(AnchorTable const& table, Geocoordinate<double> const& point,
+                             Geocoordinate<float>& first, Geocoordinate<float>& second) const;
     bool horizontal_anchors(Geocoordinate<double> const& point, Geocoordinate<float>& top,
                             Geocoordinate<float>& bottom) const;
     bool vertical_anchors(Geocoordinate<double> const& point, Geocoordinate<float>& left,

@@ -27,13 +27,16 @@ VELMO_API void select_lines_by_index(std::vector<GeolineBase> const& lines, std:
 // when a model was fitted.
 VELMO_API bool fit_line_ransac(GeoRansacLine& r, std::vector<Geocoordinate<double>>& points, std::vector<int>& inliers);
 
+// The earlier index of select_best_vanishing_point that names no candidate.
+constexpr int NO_EARLIER_CANDIDATE = 100;
+
 // Judges each candidate by the homography that makes the lines through it
 // parallel: the one whose transformed lines deviate least from the direction
 // wins (the first on ties). Candidates with an infinite or undefined coordinate
 // get no homography. Returns 3 when the winner is candidates[earlier_index]
 // (vp untouched); otherwise 1 with vp written, or 4 or 0 as the deviations
 // decide. With with_boundary_line the last line is a page side: when
-// earlier_index is 100 and the line angles spread by 1 degree or more, only it
+// earlier_index is NO_EARLIER_CANDIDATE and the line angles spread by 1 degree or more, only it
 // is judged.
 VELMO_API VanishingPointOutput select_best_vanishing_point(int width, int height, Direction direction,
                                                            float angle_threshold,

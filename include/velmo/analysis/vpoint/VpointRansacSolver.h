@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "velmo/analysis/vpoint/GeoRansacLine.h"
 #include "velmo/analysis/vpoint/RansacVanishingPointConstrains.h"
 #include "velmo/analysis/vpoint/VanishingPointOutput.h"
 #include "velmo/export.h"
@@ -52,8 +51,10 @@ public:
 private:
     VanishingPointOutput special_treatment_for_input_lines(std::vector<GeolineBase> const& lines,
                                                            std::vector<int>& inliers, Geocoordinate<double>& vp);
-    GeoRansacLine ransac_line() const;
-    void scale_dual_points(std::vector<Geocoordinate<double>>& points, double factor) const;
+    // The dual points of the lines (scaled for the fit when vertical, then
+    // back) and the inliers of a RANSAC line through them; false without one.
+    bool fit_dual_points(std::vector<GeolineBase> const& lines, std::vector<Geocoordinate<double>>& duals,
+                         std::vector<int>& inliers) const;
 };
 
 }  // namespace geometric
