@@ -297,6 +297,10 @@ TEST(SelectBestVanishingPoint, WithoutAHomography) {
     EXPECT_EQ(geometric::select_best_vanishing_point(kWidth, kHeight, kHorizontal, 3.5f, inside, near_horizontal, 0.0f,
                                                      vp, geometric::NO_EARLIER_CANDIDATE, true),
               geometric::NO_VANISHING_POINT);
+    // Not even an unbounded threshold takes a winner that does not exist.
+    EXPECT_EQ(geometric::select_best_vanishing_point(kWidth, kHeight, kHorizontal, INFINITY, inside, near_horizontal,
+                                                     0.0f, vp, geometric::NO_EARLIER_CANDIDATE, true),
+              geometric::NO_VANISHING_POINT);
     EXPECT_EQ(vp, Point(1, 1));
 }
 
