@@ -268,6 +268,8 @@ TEST(SauvolaBinarization, MatchesTheRulesPixelForPixel) {
         {97, 203, true, 35, 0, true, 0, 255},      // every level by its window
         {120, 64, false, 6, 2, false, 50, 200},    // no smoothing
         {23, 30, true, 35, 2, true, 50, 200},      // window 2 on a 23-pixel page
+        {20, 21, true, 35, 2, true, 50, 200},      // window 1 by the page's size runs as 2
+        {21, 13, false, 35, 2, true, 50, 200},     // window 1 without the border flag is raised to 2
         {64, 50, true, 0, 2, true, 50, 200},       // window field 0 runs as 2
         {64, 50, false, -7, 2, true, 50, 200},     // negative window runs as 2
         {60, 120, true, 1, 2, true, 50, 200},      // window field 1 runs as 2
