@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "analysis/page/PageTestBlobs.h"
-#include "imaging/components/BitonalTestImage.h"
+#include "support/TestImages.h"
 
 using geometric::Geocoordinate;
 using geometric::Geoimage;

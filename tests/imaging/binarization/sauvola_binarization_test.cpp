@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "imaging/binarization/FastSauvolaEngine.h"
 #include "support/TestImages.h"
 
 using geometric::Geoimage;
@@ -229,25 +230,38 @@ TEST(SauvolaBinarization, ParameterDefaults) {
     EXPECT_TRUE(p.border_flag);
 }
 
-// The geometry the reference derives, as the rules give it.
+// The window, ring and bands of a run, and the reference's the same.
 TEST(SauvolaBinarization, WindowGeometry) {
-    SauvolaPara para;
-    Window win = reference_window(300, 200, para);
-    EXPECT_EQ(18, win.w);
-    EXPECT_EQ(72, win.depth);
-    EXPECT_EQ(73, win.ring);
-    EXPECT_EQ(36, win.band);
-    para.border_flag = false;
-    win = reference_window(300, 200, para);
-    EXPECT_EQ(18, win.w);
-    EXPECT_EQ(9, win.band);
-    win = reference_window(400, 390, para);
-    EXPECT_EQ(36, win.w);
-    EXPECT_EQ(18, win.h);
-    EXPECT_EQ(18, win.band);
-    for (int window : {1, 0, -7}) {
-        para.window = window;
-        EXPECT_EQ(2, reference_window(400, 390, para).w) << window;
+    struct Case {
+        int width, height;
+        bool border;
+        int window;
+        Window expected;
+    };
+    Case const cases[] = {
+        {300, 200, true, 35, {18, 9, 72, 73, 36}},    // 11 * 35 > 200: 200 / 11
+        {300, 200, false, 35, {18, 9, 18, 19, 9}},
+        {400, 390, false, 35, {36, 18, 36, 37, 18}},  // raised to even
+        {400, 390, true, 35, {35, 17, 140, 141, 70}},
+        {400, 390, true, 1, {2, 1, 8, 9, 4}},         // windows below 2 run as 2
+        {400, 390, false, 0, {2, 1, 2, 3, 1}},
+        {400, 390, true, -7, {2, 1, 8, 9, 4}},
+        {20, 21, true, 35, {2, 1, 8, 9, 4}},          // 20 / 11 = 1
+        {10, 300, true, 35, {2, 1, 8, 9, 4}},         // 10 / 11 = 0
+    };
+    for (Case const& c : cases) {
+        SauvolaPara para;
+        para.border_flag = c.border;
+        para.window = c.window;
+        geometric::SauvolaWindow const win = geometric::sauvola_window(c.width, c.height, para);
+        Window const ref = reference_window(c.width, c.height, para);
+        for (Window const& w : {Window{win.side, win.half, win.depth, win.ring_rows, win.band}, ref}) {
+            EXPECT_EQ(c.expected.w, w.w) << c.width << " x " << c.height << " window " << c.window;
+            EXPECT_EQ(c.expected.h, w.h);
+            EXPECT_EQ(c.expected.depth, w.depth);
+            EXPECT_EQ(c.expected.ring, w.ring);
+            EXPECT_EQ(c.expected.band, w.band);
+        }
     }
 }
 
