@@ -19,18 +19,26 @@ geometric::Geoimage const& page_photo(int width, int height) {
 }
 
 // One binarizer and output reused, as a handle that binarizes page after
-// page: its buffers are warm.
-void BM_SauvolaReused(benchmark::State& state) {
+// page: its buffers are warm. Optionally without smoothing and despeckling,
+// the thresholding alone.
+void run_reused(benchmark::State& state, bool whole) {
     geometric::Geoimage const& photo = page_photo(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     geometric::Geoimage out;
     geometric::SauvolaBinarization sauvola(&photo, &out);
+    sauvola.para.smoothing_flag = whole;
+    sauvola.despeckle_flag = whole;
     for (auto _ : state) {
         sauvola.run_binarization();
         benchmark::DoNotOptimize(out.begin());
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * photo.PixelNum());
 }
+
+void BM_SauvolaReused(benchmark::State& state) { run_reused(state, true); }
 BENCHMARK(BM_SauvolaReused)->Args({1000, 1333})->Args({3000, 4000})->Unit(benchmark::kMillisecond);
+
+void BM_SauvolaThresholdOnly(benchmark::State& state) { run_reused(state, false); }
+BENCHMARK(BM_SauvolaThresholdOnly)->Args({1000, 1333})->Args({3000, 4000})->Unit(benchmark::kMillisecond);
 
 // A fresh binarizer and output every time: every buffer is allocated anew.
 void BM_SauvolaFresh(benchmark::State& state) {
@@ -44,20 +52,5 @@ void BM_SauvolaFresh(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * photo.PixelNum());
 }
 BENCHMARK(BM_SauvolaFresh)->Args({1000, 1333})->Args({3000, 4000})->Unit(benchmark::kMillisecond);
-
-// Without smoothing and despeckling: the thresholding alone.
-void BM_SauvolaThresholdOnly(benchmark::State& state) {
-    geometric::Geoimage const& photo = page_photo(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    geometric::Geoimage out;
-    geometric::SauvolaBinarization sauvola(&photo, &out);
-    sauvola.para.smoothing_flag = false;
-    sauvola.despeckle_flag = false;
-    for (auto _ : state) {
-        sauvola.run_binarization();
-        benchmark::DoNotOptimize(out.begin());
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * photo.PixelNum());
-}
-BENCHMARK(BM_SauvolaThresholdOnly)->Args({1000, 1333})->Args({3000, 4000})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -124,13 +124,10 @@ bool has_twin(Geobox<int> const& box, std::vector<Geobox<int>> const& others) {
 
 // A shadow across a page photo keeps its text and leaves its paper white.
 TEST(SauvolaShadow, TextKeptAndShadowedPaperWhite) {
-    velmo_test::SyntheticPagePara para;
-    para.photo_width = 1000;
-    para.photo_height = 1333;
-    para.page_width = 750;
-    para.page_height = 1000;
-    velmo_test::SyntheticPage const page = velmo_test::make_synthetic_page(para);
-    Shadow const shadow(para.photo_width, para.photo_height);
+    velmo_test::SyntheticPage const page = velmo_test::make_page_photo(1000, 1333);
+    int const width = page.photo.Width();
+    int const height = page.photo.Height();
+    Shadow const shadow(width, height);
     Geoimage const shadowed_photo = shadow.cast_on(page.photo);
     Geoimage const plain = binarize(page.photo);
     Geoimage const shadowed = binarize(shadowed_photo);
@@ -157,8 +154,8 @@ TEST(SauvolaShadow, TextKeptAndShadowedPaperWhite) {
     // Paper under the shadow and its penumbras.
     std::size_t paper = 0;
     std::size_t black = 0;
-    for (int y = 0; y < para.photo_height; ++y)
-        for (int x = 0; x < para.photo_width; ++x) {
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
             if (shadow.factor(x, y) > 0.95 || !lookup.on_clear_paper(x, y))
                 continue;
             ++paper;
