@@ -8,7 +8,7 @@
 
 namespace geometric {
 
-// Everything a page analysis is set with, each part at its defaults.
+// Everything a page analysis is set with, each record at its defaults.
 class VELMO_API PageAnalysisPara {
 public:
     SauvolaPara sauvola_para;
