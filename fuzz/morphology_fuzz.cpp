@@ -3,7 +3,7 @@
 #include <velmo/imaging/pixelops/GeoMorphBarExtractor.h>
 #include <velmo/imaging/pixelops/GeoMorphIterativeDilation.h>
 #include <velmo/imaging/pixelops/GeoMorphological.h>
-#include <velmo/imaging/pixelops/IsolatedPixelRemoval.h>
+#include <velmo/imaging/pixelops/GeoDespeckle.h>
 
 #include "support/FuzzInput.h"
 #include "support/FuzzPages.h"
