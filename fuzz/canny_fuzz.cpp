@@ -16,13 +16,9 @@ Outcome run(std::uint8_t const* data, std::size_t size) {
     int const high = in.byte() % 4 == 0 ? in.hostile_int(255) : in.in_range(0, 160);
     Outcome out;
     capture(out, [&] { geometric::CannyEdgeDetector::perform_edge_detect(low, high, *page->image, *output.image); });
-    check_buffers(*page, output);
-    describe(out, *output.image);
-    return out;
+    return checked(out, *page, output);
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size) {
-    return run_twice(data, size, run);
-}
+VELMO_FUZZ_TARGET(run)

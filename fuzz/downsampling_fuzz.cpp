@@ -47,13 +47,9 @@ Outcome run(std::uint8_t const* data, std::size_t size) {
         });
         break;
     }
-    check_buffers(*page, output);
-    describe(out, *output.image);
-    return out;
+    return checked(out, *page, output);
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size) {
-    return run_twice(data, size, run);
-}
+VELMO_FUZZ_TARGET(run)

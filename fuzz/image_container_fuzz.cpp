@@ -222,6 +222,4 @@ Outcome run(std::uint8_t const* data, std::size_t size) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size) {
-    return run_twice(data, size, run);
-}
+VELMO_FUZZ_TARGET(run)

@@ -34,18 +34,14 @@ Outcome run(std::uint8_t const* data, std::size_t size) {
             else
                 geometric::WeightedFiltering::perform_filtering_5_by_5(*page->image, *output.image, w);
         });
-        check_buffers(*page, output);
-        describe(out, *output.image);
-        return out;
+        return checked(out, *page, output);
     }
     using Filter = void (*)(geometric::Geoimage const&, geometric::Geoimage&, int, int);
     Filter const filters[] = {AverageFiltering::use_opencv_algorithm, AverageFiltering::use_summed_area_table,
                               AverageFiltering::use_native};
     if (output.shares_input) {
         capture(out, [&] { filters[in.byte() % 3](*page->image, *output.image, wx, wy); });
-        check_buffers(*page, output);
-        describe(out, *output.image);
-        return out;
+        return checked(out, *page, output);
     }
     Outcome results[3];
     for (int f = 0; f < 3; ++f) {
@@ -63,6 +59,4 @@ Outcome run(std::uint8_t const* data, std::size_t size) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size) {
-    return run_twice(data, size, run);
-}
+VELMO_FUZZ_TARGET(run)

@@ -97,13 +97,9 @@ Outcome run(std::uint8_t const* data, std::size_t size) {
         capture(out, [&] { out.add(geometric::GeoDespeckle::removeIsolatedPixel(target, target)); });
         break;
     }
-    check_buffers(*page, output);
-    describe(out, target);
-    return out;
+    return checked(out, *page, output);
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size) {
-    return run_twice(data, size, run);
-}
+VELMO_FUZZ_TARGET(run)

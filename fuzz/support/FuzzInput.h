@@ -134,4 +134,10 @@ int run_twice(std::uint8_t const* data, std::size_t size, Run run) {
 
 }  // namespace velmo_fuzz
 
+// The entry point of a target whose run takes the bytes and gives an Outcome.
+#define VELMO_FUZZ_TARGET(run)                                                      \
+    extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size) { \
+        return velmo_fuzz::run_twice(data, size, run);                               \
+    }
+
 #endif

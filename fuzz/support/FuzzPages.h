@@ -203,6 +203,13 @@ inline void check_buffers(ClassPage const& input, Output const& out) {
         VELMO_FUZZ_CHECK(out.caller->rows.guards_intact());
 }
 
+// The checks of check_buffers, then what the output holds added to out.
+inline Outcome checked(Outcome out, ClassPage const& input, Output const& output) {
+    check_buffers(input, output);
+    describe(out, *output.image);
+    return out;
+}
+
 // Calls f; a refusal by Geometricexception is a result like any other, every
 // other exception escapes to the fuzzer.
 template <typename F>
