@@ -224,3 +224,17 @@ TEST(Binarization, AGreyOrBitonalPageAfterAColourPageIsReadAsItIs) {
     EXPECT_EQ(seen, &bitonal);
     EXPECT_EQ(out, bitonal);
 }
+
+TEST(Binarization, ARefusedRunLeavesNoGreyImageOfAnEarlierPage) {
+    Geoimage colour(8, 9, Geoimage::COLOR);
+    Geoimage out;
+    RecordingBinarization b(&colour, &out);
+    ASSERT_TRUE(b.run_binarization());
+    ASSERT_TRUE(b.grey_image);
+    Geoimage const untyped(4, 4, Geoimage::NONE);
+    b.input_image = &untyped;
+    EXPECT_THROW(b.run_binarization(), Geometricexception);
+    Geoimage* grey = nullptr;
+    b.obtain_grayscale_img(&grey);
+    EXPECT_EQ(grey, &untyped);
+}

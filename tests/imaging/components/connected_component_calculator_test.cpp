@@ -450,4 +450,13 @@ TEST(ConnectedComponentCalculator, PointSetsNearTheIntRange) {
     }
 }
 
+TEST(ConnectedComponentCalculator, LabelImagesBeyondTheIntRangeAreRefused) {
+    Geoimage const image = picture({"#.", ".#"});
+    ConnectedComponentCalculator calculator = labelled(image);
+    std::vector<int> labels;
+    EXPECT_THROW(calculator.calculate_label_image(image, labels, INT_MAX), geometric::Geometricexception);
+    EXPECT_THROW(calculator.calculate_label_image(image, labels, 23171), geometric::Geometricexception);
+    EXPECT_TRUE(labels.empty());
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <velmo/imaging/image/Geoimage.h>
 #include <velmo/imaging/image/GeoimageTypeTransformer.h>
+#include <velmo/imaging/image/Geometricexception.h>
 
 #include <gtest/gtest.h>
 
@@ -122,4 +123,11 @@ TEST(GeoimageView, TypeTransformsIntoTheImageTheyRead) {
     GeoimageTypeTransformer::transform_geo_gray_2_binary(grey, grey);
     EXPECT_EQ(grey, expected_bits);
     EXPECT_EQ(grey.obtain_pixel(8, 2, 1), 1);
+}
+
+TEST(GeoimageView, GreyRowsAreReadOnlyFromImagesThatHoldThem) {
+    Geoimage const bitonal(4, 40, Geoimage::BITONAL);
+    Geoimage out;
+    EXPECT_THROW(geometric::GeoimageTypeTransformer::transform_geo_gray_2_binary(bitonal, out),
+                 geometric::Geometricexception);
 }

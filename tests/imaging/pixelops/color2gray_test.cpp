@@ -194,4 +194,14 @@ TEST(Color2grayTest, ColourPicksFromTheLuminanceOfTheList) {
     EXPECT_EQ(picked(Color2gray::find_above_median_color, median, 1, 1), (std::vector<unsigned char>{200, 100, 50}));
 }
 
+TEST(Color2grayTest, ColourImagesThatClaimPixelsTheyDoNotHoldAreRefused) {
+    for (geometric::Geoimage::ImageType type : {geometric::Geoimage::COLOR, geometric::Geoimage::BGRA}) {
+        geometric::Geoimage const hollow(3, 4, type, 300, 300, nullptr);
+        geometric::Geoimage out;
+        EXPECT_THROW(geometric::Color2gray().transform_color_gray(hollow, out), geometric::Geometricexception);
+    }
+    geometric::Geoimage hollow(3, 4, geometric::Geoimage::COLOR, 300, 300, nullptr);
+    EXPECT_THROW(geometric::Color2gray().transform_color_gray(hollow), geometric::Geometricexception);
+}
+
 }  // namespace

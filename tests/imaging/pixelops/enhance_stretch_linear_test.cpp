@@ -87,4 +87,13 @@ TEST(EnhanceStretchLinearTest, FourByteImagesStretchTheirRedByteOnly) {
     EXPECT_EQ(stretched(in, 0.5), (Bytes{1, 2, 0, 4, 5, 6, 255, 8}));
 }
 
+TEST(EnhanceStretchLinearTest, ImagesWithoutPixelsStretchNothing) {
+    for (geometric::Geoimage::ImageType type : {geometric::Geoimage::GREY, geometric::Geoimage::BGRA}) {
+        geometric::Geoimage const empty(0, 0, type);
+        geometric::Geoimage out;
+        geometric::EnhanceStretchLinear::perform_linear_stretch(empty, out, 0.1);
+        EXPECT_EQ(out.size(), 0);
+    }
+}
+
 }  // namespace

@@ -44,4 +44,14 @@ TEST(GeoMorphIterativeDilation, ClearsTheTwoColumnsAfterTheImage) {
     EXPECT_EQ(kept.fast_get_pixel_binary_image(30, 0), 1);
 }
 
+TEST(GeoMorphIterativeDilation, StepsAfterTheImageStopsChangingAreSkipped) {
+    Rows const dot = {".....", ".....", "..#..", ".....", "....."};
+    Geoimage enough = picture(dot);
+    GeoMorphIterativeDilation(5, true).dilate_image_iterative(enough);
+    Geoimage endless = picture(dot);
+    GeoMorphIterativeDilation(2147483647, true).dilate_image_iterative(endless);
+    EXPECT_EQ(drawing(endless), drawing(enough));
+    EXPECT_EQ(drawing(endless), Rows(5, "#####"));
+}
+
 }  // namespace

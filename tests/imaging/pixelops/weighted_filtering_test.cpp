@@ -78,4 +78,13 @@ TEST(WeightedFilteringTest, FiveByFiveLeavesItsOutputAsItWas) {
     EXPECT_EQ(bytes_of(out), (Bytes{5, 6}));
 }
 
+TEST(WeightedFilteringTest, LargeCentreWeightsStayExact) {
+    Bytes pixels(9, 10);
+    pixels[4] = 200;
+    Geoimage out;
+    WeightedFiltering::perform_filtering_3_by_3(grey_of(3, 3, pixels), out, 1 << 30);
+    // (2^30 * 200 + 80) / (2^30 + 8) truncates to 199.
+    EXPECT_EQ(bytes_of(out)[4], 199);
+}
+
 }  // namespace
