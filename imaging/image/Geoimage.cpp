@@ -192,10 +192,14 @@ void Geoimage::set_pixel(int x, int y, unsigned int value) {
 
 void Geoimage::obtain_band_data(std::vector<unsigned char>& out, int band) const {
     std::size_t const n = static_cast<std::size_t>(PixelNum());
+    bool const bands = type_ == BITONAL || type_ == GREY || type_ == COLOR;
+    if (bands && n > 0 && buffer_ == nullptr)
+        throw Geometricexception("the image holds no pixels");
     switch (type_) {
     case BITONAL:
         out.resize(n);
-        for (int y = 0; y < height_; ++y) {
+        // Rows of no pixels give no values, however many there are.
+        for (int y = 0; y < height_ && width_ > 0; ++y) {
             unsigned char const* row = get_nth_line(y);
             for (int x = 0; x < width_; ++x)
                 out[static_cast<std::size_t>(y) * width_ + x] =

@@ -16,6 +16,8 @@ void for_each_colour_pixel(Geoimage& image, Convert convert) {
     if (image.obtain_type() != Geoimage::COLOR)
         throw Geometricexception("colour transform needs a colour image");
     std::size_t const n = static_cast<std::size_t>(image.Width()) * static_cast<std::size_t>(image.Height());
+    if (n > 0 && (image.Empty() || static_cast<std::size_t>(image.size()) < 3 * n))
+        throw Geometricexception("the image holds no pixels");
     unsigned char* p = image.begin();
     for (std::size_t i = 0; i < n; ++i, p += 3)
         convert(p);

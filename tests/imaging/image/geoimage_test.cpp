@@ -458,3 +458,14 @@ TEST(Geoimage, CopyOfAnImageThatWrapsNoPixelsHoldsNone) {
     assigned = wrapped;
     EXPECT_EQ(assigned.size(), copy.size());
 }
+
+TEST(Geoimage, BandDataOfImagesWithoutPixels) {
+    std::vector<unsigned char> band(3, 7);
+    Geoimage const rows_without_columns(1 << 30, 0, Geoimage::BITONAL, 300, 300, nullptr);
+    rows_without_columns.obtain_band_data(band, 1);
+    EXPECT_TRUE(band.empty());
+    for (Geoimage::ImageType type : {Geoimage::BITONAL, Geoimage::GREY, Geoimage::COLOR}) {
+        Geoimage const hollow(2, 3, type, 300, 300, nullptr);
+        EXPECT_THROW(hollow.obtain_band_data(band, 1), Geometricexception) << type;
+    }
+}

@@ -59,4 +59,10 @@ TEST(ColorTransformTest, ImagesWithFewerThanThreeBytesPerPixelAreRefused) {
     EXPECT_EQ(bytes_of(grey), (Bytes{1, 2, 3, 4}));
 }
 
+TEST(ColorTransformTest, ColourImagesThatClaimPixelsTheyDoNotHoldAreRefused) {
+    geometric::Geoimage hollow(2, 3, geometric::Geoimage::COLOR, 300, 300, nullptr);
+    EXPECT_THROW(geometric::ColorTransform::trans_RGB2YUV(hollow), geometric::Geometricexception);
+    EXPECT_THROW(geometric::ColorTransform::trans_YUV2RGB(hollow), geometric::Geometricexception);
+}
+
 }  // namespace

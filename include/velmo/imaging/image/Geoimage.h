@@ -82,6 +82,7 @@ public:
             row[x >> 3] &= static_cast<unsigned char>(~bit);
     }
 
+    // Throws Geometricexception for an image that claims pixels it does not hold.
     void obtain_band_data(std::vector<unsigned char>& out, int band) const;
 
     // Largest and smallest byte of the whole buffer, row padding included;
