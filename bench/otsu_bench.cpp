@@ -11,11 +11,6 @@
 
 namespace {
 
-geometric::Geoimage const& page_photo() {
-    static velmo_test::SyntheticPage const page = velmo_test::make_page_photo(1500, 2000);
-    return page.photo;
-}
-
 geometric::Geoimage otsu_of(geometric::Geoimage const& page, bool despeckle) {
     geometric::Geoimage out;
     geometric::OtsuBinarization otsu(&page, &out);
@@ -25,7 +20,7 @@ geometric::Geoimage otsu_of(geometric::Geoimage const& page, bool despeckle) {
 }
 
 void BM_OtsuThreshold(benchmark::State& state) {
-    geometric::Geoimage const& photo = page_photo();
+    geometric::Geoimage const& photo = velmo_test::working_page_photo();
     for (auto _ : state) {
         unsigned char threshold = 0;
         geometric::OtsuBinarization::obtain_threshold(photo, threshold);
@@ -37,7 +32,7 @@ BENCHMARK(BM_OtsuThreshold)->Unit(benchmark::kMillisecond);
 
 // Threshold and bitonal output, without and with despeckling.
 void BM_OtsuBinarization(benchmark::State& state) {
-    geometric::Geoimage const& photo = page_photo();
+    geometric::Geoimage const& photo = velmo_test::working_page_photo();
     bool const despeckle = state.range(0) != 0;
     geometric::Geoimage out;
     geometric::OtsuBinarization otsu(&photo, &out);
@@ -52,7 +47,7 @@ BENCHMARK(BM_OtsuBinarization)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Contours of the components of at least 1000 pixels of the binarized page.
 void BM_LargeComponentContours(benchmark::State& state) {
-    geometric::Geoimage const binary = otsu_of(page_photo(), true);
+    geometric::Geoimage const binary = otsu_of(velmo_test::working_page_photo(), true);
     geometric::ConnectedComponentCalculator components;
     components.formulate_connected_components(binary);
     std::vector<geometric::BinaryConnectedComponent const*> large;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the library and its tests with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs every test; then checks that a release
-# build's benchmarks run, that it installs, and that a small program builds
-# against the installed tree.
+# build exports exactly the listed symbols, that its benchmarks run, that it
+# installs, and that a small program builds against the installed tree.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -11,7 +11,8 @@ velmo_install_dependencies
 
 jobs=$(nproc)
 build=build/sanitize
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+# Line tables (-g1) are all the sanitizers' reports need.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
     -DVELMO_SANITIZE=ON -DVELMO_WERROR=ON -DVELMO_BUILD_BENCH=OFF
 cmake --build "$build" -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
@@ -23,6 +24,7 @@ prefix="$root/build/install"
 cmake -S . -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMO_WERROR=ON \
     -DVELMO_BUILD_TESTS=OFF -DVELMO_BUILD_BENCH=ON -DCMAKE_INSTALL_PREFIX="$prefix"
 cmake --build "$release" -j "$jobs"
+scripts/check_exports.sh "$release/libvelmo.so"
 # One short pass of every benchmark, so they keep running; timings belong elsewhere.
 for bench in "$release"/bench/*_bench; do
     "$bench" --benchmark_min_time=0.01 >/dev/null 2>&1 || { echo "benchmark failed: $bench"; exit 1; }

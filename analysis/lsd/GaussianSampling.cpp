@@ -1,4 +1,4 @@
-#include "velmo/analysis/lsd/GaussianSampling.h"
+#include "analysis/lsd/GaussianSampling.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "velmo/analysis/lsd/LevelLineAngles.h"
+#include "analysis/lsd/LevelLineAngles.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 
 #include "analysis/lsd/AngleTolerance.h"
 #include "analysis/lsd/NumberOfTests.h"
-#include "analysis/lsd/RectangleIterator.h"
+#include "velmo/analysis/lsd/RectangleIterator.h"
 #include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric {

@@ -1,4 +1,4 @@
-#include "analysis/lsd/RectangleIterator.h"
+#include "velmo/analysis/lsd/RectangleIterator.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -1,4 +1,4 @@
-#include "velmo/analysis/lsd/RegionRectangle.h"
+#include "analysis/lsd/RegionRectangle.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 
 #include "velmo/imaging/image/Geometricexception.h"
 #include "velmo/imaging/pixelops/Color2gray.h"
-#include "velmo/imaging/pixelops/IsolatedPixelRemoval.h"
+#include "velmo/imaging/pixelops/GeoDespeckle.h"
 
 namespace geometric {
 

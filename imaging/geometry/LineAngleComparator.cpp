@@ -54,7 +54,7 @@ double LineAngleComparator::calculate_angle_standard_derivation(std::vector<Geol
         angles.push_back(line.angle());
     double mean = 0.0;
     double deviation = 0.0;
-    calculate_mean_and_deviation(angles.begin(), angles.end(), mean, deviation);
+    calculate_mean_and_deviation(angles.data(), angles.size(), mean, deviation);
     return deviation;
 }
 

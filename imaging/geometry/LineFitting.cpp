@@ -5,7 +5,7 @@
 
 #include "velmo/imaging/geometry/LineFunctions.h"
 #include "velmo/imaging/geometry/MeanAndDeviation.h"
-#include "velmo/imaging/geometry/TruncatingSum.h"
+#include "imaging/geometry/TruncatingSum.h"
 
 namespace geometric {
 
@@ -64,7 +64,7 @@ double calculate_line_distance_deviation(GeolineBase const& line, std::vector<Ge
     calculate_point_line_distances(line, points, distances);
     double mean = 0.0;
     double deviation = 0.0;
-    calculate_mean_and_deviation(distances.begin(), distances.end(), mean, deviation);
+    calculate_mean_and_deviation(distances.data(), distances.size(), mean, deviation);
     return deviation;
 }
 
@@ -73,7 +73,7 @@ void perform_three_sigma_normalization(std::vector<double>& values) {
         return;
     double mean = 0.0;
     double deviation = 0.0;
-    calculate_mean_and_deviation(values.begin(), values.end(), mean, deviation);
+    calculate_mean_and_deviation(values.data(), values.size(), mean, deviation);
     if (deviation <= DBL_EPSILON) {
         double const share = 1.0 / static_cast<double>(static_cast<int>(values.size()));
         for (double& v : values)

@@ -8,10 +8,6 @@
 
 #include "velmo/imaging/image/Geometricexception.h"
 
-static_assert(sizeof(GeoImageHeader) == 32, "GeoImageHeader crosses the flat interface as 32 bytes");
-static_assert(offsetof(GeoImageHeader, data) == 24, "GeoImageHeader keeps its pixel pointer at offset 24");
-static_assert(sizeof(ControlPointCorners) == 32, "ControlPointCorners crosses the flat interface as 32 bytes");
-
 namespace geometric {
 
 namespace {

@@ -16,32 +16,12 @@
  * them is noexcept.
  */
 
-#include <stdint.h>
-
 #include "velmo/export.h"
+#include "velmo/records.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
-
-/* A caller's page image. channels 3: R, G, B bytes; 4: B, G, R, A bytes;
-   otherwise one byte of grey, or one bit with two_level 1. */
-typedef struct GeoImageHeader {
-    int32_t width;
-    int32_t height;
-    int32_t x_resolution;
-    int32_t y_resolution;
-    int32_t channels;
-    int32_t two_level;
-    unsigned char* data;
-} GeoImageHeader;
-
-/* Four page corners: x of top-left, top-right, bottom-right, bottom-left,
-   then y in the same order. */
-typedef struct ControlPointCorners {
-    int x[4];
-    int y[4];
-} ControlPointCorners;
 
 /* ---- Correction from four corners ---------------------------------------- */
 

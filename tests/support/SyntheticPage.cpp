@@ -275,4 +275,9 @@ SyntheticPage make_page_photo(int photo_width, int photo_height) {
     return make_synthetic_page(para);
 }
 
+geometric::Geoimage const& working_page_photo() {
+    static SyntheticPage const page = make_page_photo(1500, 2000);
+    return page.photo;
+}
+
 }  // namespace velmo_test

@@ -55,6 +55,9 @@ SyntheticPage make_synthetic_page(SyntheticPagePara const& para);
 // moderate perspective: the benchmarks' page.
 SyntheticPage make_page_photo(int photo_width, int photo_height);
 
+// The benchmarks' working-size page: make_page_photo (1500, 2000), made once.
+geometric::Geoimage const& working_page_photo();
+
 // A perspective quadrilateral that keeps the page well inside a photo.
 std::array<Point, 4> moderate_perspective(int photo_width, int photo_height);
 

@@ -1,6 +1,4 @@
 // The detector on images whose segments are known.
-#include <velmo/analysis/lsd/GaussianSampling.h>
-#include <velmo/analysis/lsd/LevelLineAngles.h>
 #include <velmo/analysis/lsd/LineSegmentGenerator.h>
 #include <velmo/analysis/lsd/LineSegmentMerging.h>
 
@@ -8,6 +6,10 @@
 
 #include <cmath>
 #include <vector>
+
+#include "analysis/lsd/GaussianSampling.h"
+#include "analysis/lsd/LevelLineAngles.h"
+#include "analysis/lsd/LineSegmentSearch.h"
 
 using geometric::ImageObject;
 using geometric::LineSegmentGenerator;

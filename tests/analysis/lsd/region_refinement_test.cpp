@@ -1,11 +1,12 @@
 // Region growing and refinement on crafted angle fields.
 #include <velmo/analysis/lsd/RegionGrow.h>
-#include <velmo/analysis/lsd/RegionRectangle.h>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
+
+#include "analysis/lsd/RegionRectangle.h"
 
 using geometric::BlobCoordinatesWrapper;
 using geometric::ImageObject;

@@ -9,18 +9,18 @@
 #include <cstring>
 #include <vector>
 
-#include "boundary/correction/CorrectionReference.h"
+#include "support/CorrectionReference.h"
 
-using correction_reference::Band;
-using correction_reference::band_of;
-using correction_reference::bilinear;
-using correction_reference::bytes_per_pixel;
-using correction_reference::Corners;
-using correction_reference::floor_pixel;
-using correction_reference::make_image;
-using correction_reference::Position;
-using correction_reference::scrambled;
-using correction_reference::source_positions;
+using velmo_test::Band;
+using velmo_test::band_of;
+using velmo_test::bilinear;
+using velmo_test::bytes_per_pixel;
+using velmo_test::Corners;
+using velmo_test::floor_pixel;
+using velmo_test::make_image;
+using velmo_test::Position;
+using velmo_test::scrambled;
+using velmo_test::source_positions;
 using geometric::CorrectionPara;
 using geometric::Geoimage;
 using geometric::ProjectiveCorrection;
@@ -29,14 +29,14 @@ namespace {
 
 std::array<int, 2> corrected_size(Corners const& q) {
     int width = 0, height = 0;
-    geometric::calculate_quadrangle_dimension(correction_reference::as_points(q), width, height);
+    geometric::calculate_quadrangle_dimension(velmo_test::as_points(q), width, height);
     return {width, height};
 }
 
 // Corrects `input` into `output` along q with the correction's defaults.
 bool correct(Geoimage& input, Geoimage& output, Corners const& q) {
     ProjectiveCorrection correction(&input, &output);
-    correction.set_control_points(correction_reference::as_points(q));
+    correction.set_control_points(velmo_test::as_points(q));
     return correction.run_correction();
 }
 
@@ -152,7 +152,7 @@ TEST_P(CorrectionFill, OutsidePixelsTakeTheFill) {
     Geoimage input = banded_page(c.type);
     Geoimage output;
     ProjectiveCorrection correction(&input, &output);
-    correction.set_control_points(correction_reference::as_points(sticking_out));
+    correction.set_control_points(velmo_test::as_points(sticking_out));
     if (!c.automatic) {
         unsigned char const fill[3] = {17, 27, 37};
         correction.set_automatic_fill(0);
@@ -202,7 +202,7 @@ TEST(ProjectiveCorrection, EstimatedFillIsTheMeanOfTheBrighterHalfOfTheSamples) 
     });
     Geoimage output;
     ProjectiveCorrection correction(&input, &output);
-    correction.set_control_points(correction_reference::as_points(sticking_out));
+    correction.set_control_points(velmo_test::as_points(sticking_out));
     ASSERT_TRUE(correction.run_correction());
     EXPECT_EQ(correction.fill()[0], 230);
 }

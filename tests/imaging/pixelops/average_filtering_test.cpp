@@ -6,15 +6,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "imaging/pixelops/pixelops_test_images.h"
+#include "support/TestImages.h"
 
 namespace {
 
 using geometric::AverageFiltering;
 using geometric::Geoimage;
-using pixelops_test::bytes_of;
-using pixelops_test::grey_of;
-using pixelops_test::random_grey;
+using velmo_test::bytes_of;
+using velmo_test::grey_of;
+using velmo_test::random_grey;
 
 using Bytes = std::vector<unsigned char>;
 using MeanFilter = void (*)(Geoimage const&, Geoimage&, int, int);
@@ -148,7 +148,7 @@ TEST(AverageFilteringTest, EmptyImagesGiveEmptyMeans) {
 }
 
 TEST(AverageFilteringTest, BlockWorkersAgreeAndPlaceResultsByTheOffset) {
-    Bytes const block = pixelops_test::random_bytes(23 * 17, 5u);
+    Bytes const block = velmo_test::random_bytes(23 * 17, 5u);
     for (int wy : {1, 3, 5}) {
         Bytes by_table(30 * 30, 0xAB);
         Bytes by_sums(30 * 30, 0xAB);
@@ -170,7 +170,7 @@ TEST(AverageFilteringTest, BlockTooLowForTheWindowWritesNothing) {
 }
 
 TEST(AverageFilteringTest, KernelOffsetPlacesABlockInsideRowsOfTheSourceLength) {
-    Bytes const src = pixelops_test::random_bytes(12 * 9, 8u);
+    Bytes const src = velmo_test::random_bytes(12 * 9, 8u);
     Bytes packed(10 * 7, 0);
     geometric::perform_box_filtering(src.data(), 12, 9, packed.data(), 10, 7, 3, 3, 0, 0);
     Bytes framed(12 * 9, 0xAB);

@@ -5,14 +5,14 @@
 
 #include <vector>
 
-#include "imaging/pixelops/pixelops_test_images.h"
+#include "support/TestImages.h"
 
 namespace {
 
 using geometric::Color2gray;
 using geometric::Geoimage;
-using pixelops_test::bytes_of;
-using pixelops_test::image_of;
+using velmo_test::bytes_of;
+using velmo_test::image_of;
 
 std::vector<unsigned char> const primaries_rgb = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 10, 20, 30};
 std::vector<unsigned char> const primaries_grey = {76, 149, 29, 255, 0, 18};
@@ -74,7 +74,7 @@ TEST(Color2grayTest, RowsOfAnyLengthConvertToTheEnd) {
     for (int width : {1, 5, 15, 16, 17, 21, 37}) {
         for (Geoimage::ImageType type : {Geoimage::COLOR, Geoimage::BGRA}) {
             int const step = type == Geoimage::COLOR ? 3 : 4;
-            std::vector<unsigned char> const bytes = pixelops_test::random_bytes(width * 3 * step, width);
+            std::vector<unsigned char> const bytes = velmo_test::random_bytes(width * 3 * step, width);
             Geoimage const page = image_of(width, 3, type, bytes);
             Geoimage grey;
             Color2gray().transform_color_gray(page, grey);
@@ -126,7 +126,7 @@ TEST(Color2grayTest, BitonalPageBecomesItsInverseGrey) {
 }
 
 TEST(Color2grayTest, GreyInputIsAliasedNotCopied) {
-    Geoimage grey_page = pixelops_test::grey_of(2, 2, {1, 2, 3, 4});
+    Geoimage grey_page = velmo_test::grey_of(2, 2, {1, 2, 3, 4});
     Geoimage out;
     Color2gray().transform_color_gray(grey_page, out);
     EXPECT_EQ(out.begin(), grey_page.begin());
@@ -137,7 +137,7 @@ TEST(Color2grayTest, GreyInputIsAliasedNotCopied) {
 
 TEST(Color2grayTest, OtherMethodsConvertNothing) {
     Geoimage colour = image_of(3, 2, Geoimage::COLOR, primaries_rgb);
-    Geoimage out = pixelops_test::grey_of(2, 1, {7, 8});
+    Geoimage out = velmo_test::grey_of(2, 1, {7, 8});
     Color2gray converter;
     converter.set_gray_method(1);
     converter.transform_color_gray(colour, out);
@@ -160,7 +160,7 @@ TEST(Color2grayTest, ConvertingAnImageIntoItselfLeavesTheCallersRowsAlone) {
     Color2gray().transform_color_gray(bitonal, bitonal);
     EXPECT_EQ(bytes_of(bitonal), (std::vector<unsigned char>{255, 0}));
 
-    Geoimage grey_page = pixelops_test::grey_of(2, 1, {3, 4});
+    Geoimage grey_page = velmo_test::grey_of(2, 1, {3, 4});
     unsigned char const* buffer = grey_page.begin();
     Color2gray().transform_color_gray(grey_page, grey_page);
     EXPECT_EQ(grey_page.begin(), buffer);

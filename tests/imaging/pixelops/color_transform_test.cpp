@@ -5,14 +5,14 @@
 
 #include <vector>
 
-#include "imaging/pixelops/pixelops_test_images.h"
+#include "support/TestImages.h"
 
 namespace {
 
 using geometric::ColorTransform;
 using geometric::Geoimage;
-using pixelops_test::bytes_of;
-using pixelops_test::image_of;
+using velmo_test::bytes_of;
+using velmo_test::image_of;
 
 using Bytes = std::vector<unsigned char>;
 
@@ -53,7 +53,7 @@ TEST(ColorTransformTest, TypeChoosesTheDirection) {
 }
 
 TEST(ColorTransformTest, ImagesWithFewerThanThreeBytesPerPixelAreRefused) {
-    Geoimage grey = pixelops_test::grey_of(2, 2, {1, 2, 3, 4});
+    Geoimage grey = velmo_test::grey_of(2, 2, {1, 2, 3, 4});
     EXPECT_THROW(ColorTransform::trans_RGB2YUV(grey), geometric::Geometricexception);
     EXPECT_THROW(ColorTransform::trans_YUV2RGB(grey), geometric::Geometricexception);
     EXPECT_EQ(bytes_of(grey), (Bytes{1, 2, 3, 4}));

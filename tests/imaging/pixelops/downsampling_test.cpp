@@ -6,16 +6,16 @@
 
 #include <vector>
 
-#include "imaging/pixelops/pixelops_test_images.h"
+#include "support/TestImages.h"
 
 namespace {
 
 using geometric::Geoimage;
 using geometric::ImageDownsamplingRateCalculator;
 using geometric::ImageIntegerDownSampling;
-using pixelops_test::bytes_of;
-using pixelops_test::grey_of;
-using pixelops_test::random_grey;
+using velmo_test::bytes_of;
+using velmo_test::grey_of;
+using velmo_test::random_grey;
 
 using Bytes = std::vector<unsigned char>;
 using Reduction = void (*)(Geoimage const&, Geoimage&, int);
@@ -168,7 +168,7 @@ TEST(ImageIntegerDownSamplingTest, RatesBelowOneAndBitonalInputsAreRefused) {
             Geoimage out;
             EXPECT_THROW(reduce(in, out, rate), geometric::Geometricexception);
         }
-    Geoimage const bitonal = pixelops_test::image_of(64, 4, Geoimage::BITONAL, Bytes(256, 1));
+    Geoimage const bitonal = velmo_test::image_of(64, 4, Geoimage::BITONAL, Bytes(256, 1));
     Geoimage out;
     EXPECT_THROW(ImageIntegerDownSampling::DownSampling2(bitonal, out), geometric::Geometricexception);
     EXPECT_THROW(ImageIntegerDownSampling::DownSamplingCombined(bitonal, out, 3), geometric::Geometricexception);

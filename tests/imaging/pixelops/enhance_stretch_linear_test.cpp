@@ -5,15 +5,15 @@
 
 #include <vector>
 
-#include "imaging/pixelops/pixelops_test_images.h"
+#include "support/TestImages.h"
 
 namespace {
 
 using geometric::EnhanceStretchLinear;
 using geometric::Geoimage;
-using pixelops_test::bytes_of;
-using pixelops_test::grey_of;
-using pixelops_test::image_of;
+using velmo_test::bytes_of;
+using velmo_test::grey_of;
+using velmo_test::image_of;
 
 using Bytes = std::vector<unsigned char>;
 

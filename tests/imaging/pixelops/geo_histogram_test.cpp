@@ -6,13 +6,13 @@
 #include <cmath>
 #include <vector>
 
-#include "imaging/pixelops/pixelops_test_images.h"
+#include "support/TestImages.h"
 
 namespace {
 
 using geometric::GeoHistogram;
 using geometric::Geoimage;
-using pixelops_test::image_of;
+using velmo_test::image_of;
 
 std::vector<unsigned char> half_and_half(int n, unsigned char a, unsigned char b) {
     std::vector<unsigned char> pixels(static_cast<std::size_t>(n), a);
@@ -27,7 +27,7 @@ TEST(GeoHistogramTest, CountsOneByteOfEveryPixel) {
     };
     // Every pixel's counted byte is 3, its other bytes differ.
     Case const cases[] = {
-        {pixelops_test::grey_of(3, 2, std::vector<unsigned char>(6, 3)), 3},
+        {velmo_test::grey_of(3, 2, std::vector<unsigned char>(6, 3)), 3},
         {image_of(2, 2, Geoimage::COLOR, {3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2}), 3},
         {image_of(3, 1, Geoimage::BGRA, {1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4}), 3},
     };
@@ -50,7 +50,7 @@ TEST(GeoHistogramTest, BitonalImagesHoldNoGreyLevels) {
 }
 
 TEST(GeoHistogramTest, RangeCutsTheFractionAtEitherEnd) {
-    Geoimage const image = pixelops_test::grey_of(10, 10, half_and_half(100, 10, 200));
+    Geoimage const image = velmo_test::grey_of(10, 10, half_and_half(100, 10, 200));
     unsigned char low = 0;
     unsigned char high = 0;
     EXPECT_EQ(GeoHistogram::calculate_range(image, &low, &high, 0.05), 190);
@@ -59,7 +59,7 @@ TEST(GeoHistogramTest, RangeCutsTheFractionAtEitherEnd) {
 }
 
 TEST(GeoHistogramTest, RangeAtTheLimitsOfTheFraction) {
-    Geoimage const image = pixelops_test::grey_of(4, 1, {100, 100, 100, 100});
+    Geoimage const image = velmo_test::grey_of(4, 1, {100, 100, 100, 100});
     struct Case {
         double fraction;
         int low;

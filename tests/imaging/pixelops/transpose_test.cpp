@@ -4,14 +4,14 @@
 
 #include <vector>
 
-#include "imaging/pixelops/pixelops_test_images.h"
+#include "support/TestImages.h"
 
 namespace {
 
 using geometric::Geoimage;
 using geometric::Transpose;
-using pixelops_test::bytes_of;
-using pixelops_test::grey_of;
+using velmo_test::bytes_of;
+using velmo_test::grey_of;
 
 using Bytes = std::vector<unsigned char>;
 using Transposition = void (*)(Geoimage const&, Geoimage&);
@@ -30,7 +30,7 @@ TEST(TransposeTest, ColumnsBecomeRows) {
 }
 
 TEST(TransposeTest, LargerThanOneTileAndIntoItself) {
-    Geoimage const in = pixelops_test::random_grey(70, 131, 4u);
+    Geoimage const in = velmo_test::random_grey(70, 131, 4u);
     for (Transposition transpose : transpositions) {
         Geoimage out;
         transpose(in, out);

@@ -5,14 +5,14 @@
 
 #include <vector>
 
-#include "imaging/pixelops/pixelops_test_images.h"
+#include "support/TestImages.h"
 
 namespace {
 
 using geometric::Geoimage;
 using geometric::WeightedFiltering;
-using pixelops_test::bytes_of;
-using pixelops_test::grey_of;
+using velmo_test::bytes_of;
+using velmo_test::grey_of;
 
 using Bytes = std::vector<unsigned char>;
 
@@ -30,7 +30,7 @@ TEST(WeightedFilteringTest, SpikeSpreadsByTheCentreWeight) {
 }
 
 TEST(WeightedFilteringTest, OutermostRowsAndColumnsAreCopied) {
-    Geoimage const in = pixelops_test::random_grey(9, 7, 3u);
+    Geoimage const in = velmo_test::random_grey(9, 7, 3u);
     Geoimage out;
     WeightedFiltering::perform_filtering_3_by_3(in, out, 4);
     ASSERT_EQ(out.Width(), 9);
@@ -55,7 +55,7 @@ TEST(WeightedFilteringTest, OutermostRowsAndColumnsAreCopied) {
 
 TEST(WeightedFilteringTest, ImagesOfOneOrTwoRowsAreCopied) {
     for (int height : {1, 2}) {
-        Geoimage const in = pixelops_test::random_grey(6, height, 8u);
+        Geoimage const in = velmo_test::random_grey(6, height, 8u);
         Geoimage out;
         WeightedFiltering::perform_filtering_3_by_3(in, out, 4);
         EXPECT_EQ(bytes_of(out), bytes_of(in)) << height;
@@ -64,12 +64,12 @@ TEST(WeightedFilteringTest, ImagesOfOneOrTwoRowsAreCopied) {
 
 TEST(WeightedFilteringTest, WeightThatCancelsTheNeighboursIsRefused) {
     Geoimage out;
-    EXPECT_THROW(WeightedFiltering::perform_filtering_3_by_3(pixelops_test::random_grey(4, 4, 1u), out, -8),
+    EXPECT_THROW(WeightedFiltering::perform_filtering_3_by_3(velmo_test::random_grey(4, 4, 1u), out, -8),
                  geometric::Geometricexception);
 }
 
 TEST(WeightedFilteringTest, FiveByFiveLeavesItsOutputAsItWas) {
-    Geoimage const in = pixelops_test::random_grey(9, 9, 2u);
+    Geoimage const in = velmo_test::random_grey(9, 9, 2u);
     Geoimage out = grey_of(2, 1, {5, 6});
     unsigned char const* buffer = out.begin();
     WeightedFiltering::perform_filtering_5_by_5(in, out, 4);

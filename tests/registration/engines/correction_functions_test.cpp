@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "boundary/correction/CorrectionReference.h"
+#include "support/CorrectionReference.h"
 #include "support/SyntheticPage.h"
 
-using correction_reference::make_image;
-using correction_reference::scrambled;
+using velmo_test::make_image;
+using velmo_test::scrambled;
 using geometric::Geoimage;
 
 namespace {
@@ -153,14 +153,14 @@ TEST(CorrectionFunctions, WholePageRectangleKeepsTheSizeAndSamplesEvenly) {
 // Output pixels whose map leaves the page: the fill of each row's left end.
 std::vector<std::pair<int, int>> outside_pixels(Destination const& out, int page_width, int page_height,
                                                 ControlPointCorners const& c) {
-    correction_reference::Corners q;
+    velmo_test::Corners q;
     for (int k = 0; k < 4; ++k)
         q[k] = geometric::Geocoordinate<float>(static_cast<float>(c.x[k]), static_cast<float>(c.y[k]));
-    std::vector<correction_reference::Position> const positions =
-        correction_reference::source_positions(q, out.image.Width(), out.image.Height());
+    std::vector<velmo_test::Position> const positions =
+        velmo_test::source_positions(q, out.image.Width(), out.image.Height());
     std::vector<std::pair<int, int>> outside;
     for (std::size_t k = 0; k < positions.size(); ++k)
-        if (correction_reference::band_of(positions[k], page_width, page_height) == correction_reference::Band::outside)
+        if (velmo_test::band_of(positions[k], page_width, page_height) == velmo_test::Band::outside)
             outside.emplace_back(static_cast<int>(k) % out.image.Width(), static_cast<int>(k) / out.image.Width());
     return outside;
 }
@@ -203,7 +203,7 @@ struct RoundTrip {
 class PageRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
 
 double flat_value(Geoimage const& flat, double u, double v, int c) {
-    int const bytes = correction_reference::bytes_per_pixel(flat.obtain_type());
+    int const bytes = velmo_test::bytes_per_pixel(flat.obtain_type());
     int const x0 = std::min(static_cast<int>(u), flat.Width() - 2), y0 = std::min(static_cast<int>(v), flat.Height() - 2);
     double const fx = u - x0, fy = v - y0;
     auto const at = [&](int x, int y) { return static_cast<double>(flat.get_nth_line(y)[x * bytes + c]); };
@@ -214,7 +214,7 @@ double flat_value(Geoimage const& flat, double u, double v, int c) {
 int flat_pixel(Geoimage const& flat, int x, int y, int c) {
     if (flat.obtain_type() == Geoimage::BITONAL)
         return flat.fast_get_pixel_binary_image(x, y);
-    return flat.get_nth_line(y)[x * correction_reference::bytes_per_pixel(flat.obtain_type()) + c];
+    return flat.get_nth_line(y)[x * velmo_test::bytes_per_pixel(flat.obtain_type()) + c];
 }
 
 // No edge of a stroke, rule or picture within two pixels of the page point.
@@ -259,7 +259,7 @@ TEST_P(PageRoundTrip, MatchesTheFlatPage) {
     EXPECT_TRUE(std::equal(photo_rows.begin(), photo_rows.end(), page.photo.begin()));
 
     int const width = out.image.Width(), height = out.image.Height();
-    int const bytes = type == Geoimage::BITONAL ? 1 : correction_reference::bytes_per_pixel(type);
+    int const bytes = type == Geoimage::BITONAL ? 1 : velmo_test::bytes_per_pixel(type);
     double difference = 0.0;
     long kept = 0, mismatched = 0;
     double sum_a = 0, sum_b = 0, sum_aa = 0, sum_bb = 0, sum_ab = 0;

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "velmo/analysis/lsd/ImageObject.h"
-#include "velmo/analysis/lsd/LevelLineAngles.h"
 #include "velmo/analysis/lsd/LineSegmentRect.h"
 #include "velmo/export.h"
 
@@ -35,11 +34,6 @@ public:
     double minimum_length;  // in sampled pixels
     double maximum_gap;     // in sampled pixels
 };
-
-// Grows, refines and tests regions from every seed of the field in order and
-// appends the accepted rectangles, end points on whole pixels.
-VELMO_API void perform_line_segment_search(LineSegmentGenerator const& para, LevelLineField const& field,
-                                           std::vector<LineSegmentRect>& segments);
 
 }  // namespace geometric
 

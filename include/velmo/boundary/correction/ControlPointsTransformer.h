@@ -7,7 +7,7 @@
 
 #include "velmo/export.h"
 #include "velmo/imaging/geometry/Geocoordinate.h"
-#include "velmo/velmo.h"
+#include "velmo/records.h"
 
 namespace geometric {
 

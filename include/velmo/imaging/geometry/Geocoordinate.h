@@ -2,9 +2,10 @@
 #define VELMO_IMAGING_GEOMETRY_GEOCOORDINATE_H
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <vector>
+
+#include "velmo/export.h"
 
 namespace geometric {
 
@@ -12,8 +13,9 @@ template <class T>
 class Geocoordinate;
 
 // The library's point distance: differences and squares in single precision,
-// their sum and root in double, the result kept as float.
-inline float float_point_distance(Geocoordinate<float> const& a, Geocoordinate<float> const& b);
+// their sum and root in double, the result kept as float. Built with the
+// library, so that it rounds the same in every caller.
+VELMO_API float float_point_distance(Geocoordinate<float> const& a, Geocoordinate<float> const& b);
 
 // A point in image coordinates: x across the columns, y down the rows.
 template <class T>
@@ -97,14 +99,6 @@ private:
 template <class T>
 bool operator==(Geocoordinate<T> const& first, Geocoordinate<T> const& second) {
     return first.x == second.x && first.y == second.y;
-}
-
-inline float float_point_distance(Geocoordinate<float> const& a, Geocoordinate<float> const& b) {
-    float const dx = a.x - b.x;
-    float const dy = a.y - b.y;
-    float const dx2 = dx * dx;
-    float const dy2 = dy * dy;
-    return static_cast<float>(std::sqrt(static_cast<double>(dx2) + static_cast<double>(dy2)));
 }
 
 }  // namespace geometric

@@ -1,23 +1,23 @@
 #ifndef VELMO_IMAGING_GEOMETRY_GEOLINEBASEPOINTS_H
 #define VELMO_IMAGING_GEOMETRY_GEOLINEBASEPOINTS_H
 
-#include <cfloat>
-#include <cmath>
 #include <cstddef>
 #include <type_traits>
 #include <vector>
 
+#include "velmo/export.h"
 #include "velmo/imaging/geometry/Geocoordinate.h"
 #include "velmo/imaging/geometry/GeolineBase.h"
-#include "velmo/imaging/geometry/LineFunctions.h"
-#include "velmo/imaging/geometry/TruncatingSum.h"
 #include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric {
 
-// A line together with the points that carry it (T = int or float).
+// A line together with the points that carry it, for T = int and float. The
+// members that compute are built with the library (instances for int and
+// float points), so that their rounding does not depend on the caller's
+// compiler flags.
 template <class T>
-class GeolineBasePoints : public GeolineBase {
+class VELMO_API GeolineBasePoints : public GeolineBase {
 public:
     GeolineBasePoints() = default;
     explicit GeolineBasePoints(GeolineBase const& line) : GeolineBase(line) {}
@@ -29,31 +29,11 @@ public:
 
     // The line through p and q, which become the points. A vertical pair
     // (no x difference; within FLT_EPSILON for float) gives x = p.x.
-    void use_two_points(Geocoordinate<T> const& p, Geocoordinate<T> const& q) {
-        T const dx = p.x - q.x;
-        if (is_zero_step(dx)) {
-            a = 1.0;
-            b = 0.0;
-            c = -static_cast<double>(p.x);
-        } else {
-            T const dy = p.y - q.y;
-            double const m = static_cast<double>(dy) / static_cast<double>(dx);
-            a = m;
-            b = -1.0;
-            c = static_cast<double>(q.y) - static_cast<double>(q.x) * m;
-        }
-        points.assign({p, q});
-    }
+    void use_two_points(Geocoordinate<T> const& p, Geocoordinate<T> const& q);
 
-    // The line at the angle (degrees) through p; 90 degrees gives the huge
-    // slope tan returns, never a vertical line.
-    void use_angle_and_point(double angle, Geocoordinate<float> const& p) {
-        static_assert(std::is_same_v<T, float>, "a line from an angle holds float points");
-        a = std::tan(angle * 3.141592653589793 / 180.0);
-        b = -1.0;
-        c = static_cast<double>(p.y) - static_cast<double>(p.x) * a;
-        points.assign({p});
-    }
+    // The line at the angle (degrees) through p, for float points; 90
+    // degrees gives the huge slope tan returns, never a vertical line.
+    void use_angle_and_point(double angle, Geocoordinate<float> const& p);
 
     Geocoordinate<T>& first_point() { return point_at(0); }
     Geocoordinate<T>& second_point() { return point_at(1); }
@@ -63,39 +43,15 @@ public:
     int average_y_coordinate() const { return average_of(&Geocoordinate<T>::y); }
 
     // The length of the polyline through the points.
-    double length() const {
-        double total = 0.0;
-        for (std::size_t i = 1; i < points.size(); ++i) {
-            double const dx = static_cast<double>(points[i].x - points[i - 1].x);
-            double const dy = static_cast<double>(points[i].y - points[i - 1].y);
-            total += std::sqrt(dx * dx + dy * dy);
-        }
-        return total;
-    }
+    double length() const;
 
     // The mean distance of the points from line, summed with truncation after
     // every point; 0 without points.
-    double distance_between_linesegment_and_line(GeolineBase const& line) const {
-        if (points.empty())
-            return 0.0;
-        std::vector<double> distances;
-        calculate_point_line_distances(line, points, distances);
-        TruncatingSum<double> sum;
-        for (double d : distances)
-            sum.add(d);
-        return sum.value() / static_cast<double>(points.size());
-    }
+    double distance_between_linesegment_and_line(GeolineBase const& line) const;
 
     std::vector<Geocoordinate<T>> points;
 
 private:
-    static bool is_zero_step(T dx) {
-        if constexpr (std::is_same_v<T, float>)
-            return std::fabs(static_cast<double>(dx)) <= FLT_EPSILON;
-        else
-            return dx == 0;
-    }
-
     Geocoordinate<T>& point_at(std::size_t i) {
         if (i >= points.size())
             throw Geometricexception("the line holds too few points");

@@ -1,9 +1,12 @@
 #ifndef VELMO_IMAGING_GEOMETRY_MEANANDDEVIATION_H
 #define VELMO_IMAGING_GEOMETRY_MEANANDDEVIATION_H
 
-#include <cmath>
+#include <cstddef>
 #include <iterator>
 #include <type_traits>
+#include <vector>
+
+#include "velmo/export.h"
 
 namespace geometric {
 
@@ -13,32 +16,19 @@ using MeanAndDeviationReal =
     std::conditional_t<std::is_same_v<typename std::iterator_traits<Iterator>::value_type, float>,
                        float, double>;
 
-// The mean and the sample deviation (divided by n - 1) of a range. One value
-// gives that value and 0; an empty range gives 0 and 0.
+// The mean and the sample deviation (divided by n - 1) of count values. One
+// value gives that value and 0; no values give 0 and 0. Built with the
+// library, so that the sums round the same in every caller.
+VELMO_API void calculate_mean_and_deviation(double const* values, std::size_t count, double& mean,
+                                            double& deviation);
+VELMO_API void calculate_mean_and_deviation(float const* values, std::size_t count, float& mean, float& deviation);
+
+// The same over a range, its values taken in the measuring precision.
 template <class Iterator>
 void calculate_mean_and_deviation(Iterator first, Iterator last, MeanAndDeviationReal<Iterator>& mean,
                                   MeanAndDeviationReal<Iterator>& deviation) {
-    using Real = MeanAndDeviationReal<Iterator>;
-    auto const n = std::distance(first, last);
-    deviation = 0;
-    if (n < 1) {
-        mean = 0;
-        return;
-    }
-    if (n == 1) {
-        mean = static_cast<Real>(*first);
-        return;
-    }
-    Real sum = 0;
-    for (Iterator it = first; it != last; ++it)
-        sum += static_cast<Real>(*it);
-    mean = sum / static_cast<Real>(n);
-    Real squares = 0;
-    for (Iterator it = first; it != last; ++it) {
-        Real const difference = static_cast<Real>(*it) - mean;
-        squares += difference * difference;
-    }
-    deviation = std::sqrt(squares / static_cast<Real>(n - 1));
+    std::vector<MeanAndDeviationReal<Iterator>> const values(first, last);
+    calculate_mean_and_deviation(values.data(), values.size(), mean, deviation);
 }
 
 }  // namespace geometric

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "velmo/export.h"
-#include "velmo/velmo.h"
+#include "velmo/records.h"
 
 namespace geometric {
 

@@ -3,7 +3,7 @@
 
 #include "velmo/export.h"
 #include "velmo/imaging/image/Geoimage.h"
-#include "velmo/velmo.h"
+#include "velmo/records.h"
 
 namespace geometric {
 

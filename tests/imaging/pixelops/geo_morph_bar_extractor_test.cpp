@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "imaging/components/BitonalTestImage.h"
+#include "support/TestImages.h"
 
 namespace {
 

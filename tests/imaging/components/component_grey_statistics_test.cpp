@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "BitonalTestImage.h"
+#include "support/TestImages.h"
 
 using geometric::BinaryConnectedComponent;
 using geometric::ConnectedComponentCalculator;

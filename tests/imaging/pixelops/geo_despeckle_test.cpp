@@ -1,4 +1,4 @@
-#include <velmo/imaging/pixelops/IsolatedPixelRemoval.h>
+#include <velmo/imaging/pixelops/GeoDespeckle.h>
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "imaging/components/BitonalTestImage.h"
+#include "support/TestImages.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../components/BitonalTestImage.h"
+#include "support/TestImages.h"
 
 using geometric::Binarization;
 using geometric::Geoimage;

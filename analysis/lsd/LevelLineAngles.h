@@ -5,7 +5,6 @@
 
 #include "velmo/analysis/lsd/ImageObject.h"
 #include "velmo/analysis/lsd/RegionGrow.h"
-#include "velmo/export.h"
 
 namespace geometric {
 
@@ -21,14 +20,14 @@ struct LevelLineField {
 };
 
 // Sets the last row and the last column to NOTDEF.
-VELMO_API void set_undefined_border(ImageObject<double>& image);
+void set_undefined_border(ImageObject<double>& image);
 
 // Angles from the 2 x 2 gradient; pixels whose norm is at most threshold get
 // NOTDEF. Throws for n_bins outside 1 ... 65536.
-VELMO_API void calculate_level_line_angles(ImageObject<unsigned char> const& image, double threshold, int n_bins,
-                                           LevelLineField& field);
-VELMO_API void calculate_level_line_angles(ImageObject<double> const& image, double threshold, int n_bins,
-                                           LevelLineField& field);
+void calculate_level_line_angles(ImageObject<unsigned char> const& image, double threshold, int n_bins,
+                                 LevelLineField& field);
+void calculate_level_line_angles(ImageObject<double> const& image, double threshold, int n_bins,
+                                 LevelLineField& field);
 
 }  // namespace geometric
 

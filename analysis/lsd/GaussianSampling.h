@@ -4,19 +4,18 @@
 #include <vector>
 
 #include "velmo/analysis/lsd/ImageObject.h"
-#include "velmo/export.h"
 
 namespace geometric {
 
 // kernel[i] = exp(-0.5 ((i - mean) / sigma)^2) for i < kernel.size(), divided
 // by the sum when the sum is not negative.
-VELMO_API void generate_gaussian_kernel(std::vector<double>& kernel, double sigma, double mean);
+void generate_gaussian_kernel(std::vector<double>& kernel, double sigma, double mean);
 
 // Resamples the image to ceil(width * scale) x ceil(height * scale) through a
 // separable Gaussian with mirrored borders; sigma = sigma_scale / scale below
 // scale 1, else sigma_scale. Throws for a scale that is not positive.
-VELMO_API void perform_gaussian_sampling(ImageObject<unsigned char> const& image, double scale, double sigma_scale,
-                                         ImageObject<double>& sampled);
+void perform_gaussian_sampling(ImageObject<unsigned char> const& image, double scale, double sigma_scale,
+                               ImageObject<double>& sampled);
 
 }  // namespace geometric
 

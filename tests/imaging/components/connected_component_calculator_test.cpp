@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "imaging/components/BitonalTestImage.h"
+#include "support/TestImages.h"
 
 namespace {
 

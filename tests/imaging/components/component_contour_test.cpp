@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "BitonalTestImage.h"
+#include "support/TestImages.h"
 
 using geometric::BinaryConnectedComponent;
 using geometric::ConnectedComponentCalculator;

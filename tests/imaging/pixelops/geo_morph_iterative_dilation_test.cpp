@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "imaging/components/BitonalTestImage.h"
+#include "support/TestImages.h"
 
 namespace {
 

@@ -1,58 +1,24 @@
-#ifndef VELMO_TESTS_BOUNDARY_CORRECTION_CORRECTIONREFERENCE_H
-#define VELMO_TESTS_BOUNDARY_CORRECTION_CORRECTIONREFERENCE_H
+#ifndef VELMO_TESTS_SUPPORT_CORRECTIONREFERENCE_H
+#define VELMO_TESTS_SUPPORT_CORRECTIONREFERENCE_H
 
 // What the tests of the page correction predict its output with: the
-// square-to-quadrilateral map evaluated step by step, the bilinear byte rule
-// and small images made from a pixel function.
+// square-to-quadrilateral map evaluated step by step and the bilinear byte
+// rule.
 
 #include <array>
-#include <cstdint>
 #include <vector>
 
 #include <velmo/imaging/geometry/Geocoordinate.h>
 #include <velmo/imaging/image/Geoimage.h>
 
-namespace correction_reference {
+#include "support/TestImages.h"
 
-using geometric::Geoimage;
+namespace velmo_test {
+
 using Corners = std::array<geometric::Geocoordinate<float>, 4>;
 
 inline std::vector<geometric::Geocoordinate<float>> as_points(Corners const& q) {
     return std::vector<geometric::Geocoordinate<float>>(q.begin(), q.end());
-}
-
-inline int bytes_per_pixel(Geoimage::ImageType type) {
-    return type == Geoimage::COLOR ? 3 : (type == Geoimage::BGRA ? 4 : 1);
-}
-
-// An image whose channel c of pixel (x, y) is value(x, y, c); a bitonal
-// pixel is black where the value is odd.
-template <class Value>
-Geoimage make_image(int width, int height, Geoimage::ImageType type, Value value) {
-    Geoimage image(height, width, type);
-    int const bytes = bytes_per_pixel(type);
-    for (int y = 0; y < height; ++y) {
-        unsigned char* row = image.get_nth_line(y);
-        for (int x = 0; x < width; ++x) {
-            if (type == Geoimage::BITONAL) {
-                image.fast_set_pixel_binary_image(row, x, value(x, y, 0) & 1);
-                continue;
-            }
-            for (int c = 0; c < bytes; ++c)
-                row[x * bytes + c] = static_cast<unsigned char>(value(x, y, c));
-        }
-    }
-    return image;
-}
-
-// Bytes that differ from pixel to pixel and channel to channel.
-inline int scrambled(int x, int y, int c) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u ^
-                      static_cast<std::uint32_t>(c) * 83492791u;
-    h ^= h >> 13;
-    h *= 0x5bd1e995u;
-    h ^= h >> 15;
-    return static_cast<int>(h & 0xff);
 }
 
 struct Position {
@@ -98,7 +64,7 @@ inline Band band_of(Position const& p, int width, int height) {
 
 // Byte c of the bilinear value at p: each row blended with fx and cut to a
 // byte, then the two rows blended with fy and cut, all in single precision.
-inline unsigned char bilinear(Geoimage const& image, Position const& p, int c) {
+inline unsigned char bilinear(geometric::Geoimage const& image, Position const& p, int c) {
     int const bytes = bytes_per_pixel(image.obtain_type());
     int const ix = static_cast<int>(p.x), iy = static_cast<int>(p.y);
     float const fx = static_cast<float>(p.x - ix), fy = static_cast<float>(p.y - iy);
@@ -109,11 +75,11 @@ inline unsigned char bilinear(Geoimage const& image, Position const& p, int c) {
                                                        static_cast<float>(bottom) * fy));
 }
 
-inline unsigned char floor_pixel(Geoimage const& image, Position const& p, int c) {
+inline unsigned char floor_pixel(geometric::Geoimage const& image, Position const& p, int c) {
     int const bytes = bytes_per_pixel(image.obtain_type());
     return image.get_nth_line(static_cast<int>(p.y))[static_cast<int>(p.x) * bytes + c];
 }
 
-}  // namespace correction_reference
+}  // namespace velmo_test
 
 #endif

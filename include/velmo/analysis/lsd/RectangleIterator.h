@@ -2,6 +2,7 @@
 #define VELMO_ANALYSIS_LSD_RECTANGLEITERATOR_H
 
 #include "velmo/analysis/lsd/LineSegmentRect.h"
+#include "velmo/export.h"
 
 namespace geometric {
 
@@ -16,8 +17,8 @@ struct RectangleIterator {
     long long y;
 };
 
-RectangleIterator initialize_rectangle_iterator(LineSegmentRect const& rect);
-void increase_rectangle_iterator(RectangleIterator& it);
+VELMO_API RectangleIterator initialize_rectangle_iterator(LineSegmentRect const& rect);
+VELMO_API void increase_rectangle_iterator(RectangleIterator& it);
 inline bool is_rectangle_iterator_end(RectangleIterator const& it) { return static_cast<double>(it.x) > it.vx[2]; }
 
 }  // namespace geometric

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "imaging/components/BitonalTestImage.h"
+#include "support/TestImages.h"
 
 namespace {
 

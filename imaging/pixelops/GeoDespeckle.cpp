@@ -1,4 +1,4 @@
-#include "velmo/imaging/pixelops/IsolatedPixelRemoval.h"
+#include "velmo/imaging/pixelops/GeoDespeckle.h"
 
 #include <cstring>
 #include <vector>
