@@ -33,12 +33,13 @@ GeoImageHeader view_into(Geoimage const& image, FuzzInput& in) {
 }
 
 // Dimensions at the edges of the int range are refused; legal ones are kept
-// small enough to allocate.
+// small enough to allocate, and images without columns or rows short enough
+// that the operations' loops over their other side stay brief.
 void dimensions(FuzzInput& in, Geoimage::ImageType type, int& width, int& height) {
     width = in.hostile_int(40);
     height = in.hostile_int(40);
     int const size = Geoimage::buffer_size_of(type, width, height);
-    if (size > (1 << 16)) {
+    if (size > (1 << 16) || (size >= 0 && (width > (1 << 16) || height > (1 << 16)))) {
         width = in.in_range(0, 40);
         height = in.in_range(0, 40);
     }

@@ -54,7 +54,7 @@ void GeoimageTypeTransformer::transform_geo_gray_2_binary(Geoimage const& grey, 
     else if (bin.obtain_type() != Geoimage::BITONAL || bin.Width() != grey.Width() || bin.Height() != grey.Height())
         throw Geometricexception("the output image does not match the input image");
     int const w = grey.Width();
-    for (int y = 0; y < grey.Height(); ++y) {
+    for (int y = 0; y < grey.Height() && w > 0; ++y) {
         unsigned char const* in = grey.obtain_buffer() + static_cast<std::ptrdiff_t>(y) * w;
         unsigned char* row = bin.get_nth_line(y);
         for (int x = 0; x < w; ++x)

@@ -464,6 +464,11 @@ TEST(Geoimage, BandDataOfImagesWithoutPixels) {
     Geoimage const rows_without_columns(1 << 30, 0, Geoimage::BITONAL, 300, 300, nullptr);
     rows_without_columns.obtain_band_data(band, 1);
     EXPECT_TRUE(band.empty());
+    Geoimage bits;
+    GeoimageTypeTransformer::transform_geo_gray_2_binary(
+        Geoimage(1 << 30, 0, Geoimage::GREY, 300, 300, nullptr), bits);
+    EXPECT_EQ(bits.Height(), 1 << 30);
+    EXPECT_EQ(bits.size(), 0);
     for (Geoimage::ImageType type : {Geoimage::BITONAL, Geoimage::GREY, Geoimage::COLOR}) {
         Geoimage const hollow(2, 3, type, 300, 300, nullptr);
         EXPECT_THROW(hollow.obtain_band_data(band, 1), Geometricexception) << type;
