@@ -474,3 +474,10 @@ TEST(Geoimage, BandDataOfImagesWithoutPixels) {
         EXPECT_THROW(hollow.obtain_band_data(band, 1), Geometricexception) << type;
     }
 }
+
+TEST(GeoBinaryImage, ImagesThatClaimPixelsTheyDoNotHoldAreRefused) {
+    GeoBinaryImage const hollow(Geoimage(3, 9, Geoimage::BITONAL, 300, 300, nullptr));
+    std::vector<int> xs, ys;
+    EXPECT_THROW(hollow.is_image_bordring_contain_texts(), Geometricexception);
+    EXPECT_THROW(hollow.obtain_object_coordinates(xs, ys), Geometricexception);
+}

@@ -17,7 +17,9 @@ public:
     explicit GeoBinaryImage(Geoimage const& image);
     GeoBinaryImage& operator=(GeoBinaryImage const& other) = default;
 
-    // True when a black pixel lies on the image border.
+    // True when a black pixel lies on the image border. This and the
+    // coordinates throw Geometricexception for an image that claims pixels it
+    // does not hold.
     bool is_image_bordring_contain_texts() const;
     // Appends the coordinates of every black pixel, row by row.
     void obtain_object_coordinates(std::vector<int>& xs, std::vector<int>& ys) const;
