@@ -169,9 +169,9 @@ void step(Outcome& out, Geoimage& image, std::vector<std::unique_ptr<ClassPage>>
     case 15:
         if (image.obtain_type() == Geoimage::BITONAL) {
             geometric::GeoBinaryImage const bitonal(image);
-            out.add(bitonal.is_image_bordring_contain_texts());
+            capture(out, [&] { out.add(bitonal.is_image_bordring_contain_texts()); });
             std::vector<int> xs, ys;
-            bitonal.obtain_object_coordinates(xs, ys);
+            capture(out, [&] { bitonal.obtain_object_coordinates(xs, ys); });
             out.add(static_cast<std::int64_t>(xs.size()));
             geometric::GeoBinaryImage const copy(bitonal);
             out.add(copy.size());
