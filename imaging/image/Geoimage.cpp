@@ -232,6 +232,9 @@ unsigned char Geoimage::min() const {
 }
 
 void Geoimage::reverse_pixels() {
+    // Like set_all_pixels_to_white, nothing to change without a buffer.
+    if (buffer_ == nullptr)
+        return;
     for (int i = 0; i < size_; ++i)
         buffer_[i] = static_cast<unsigned char>(~buffer_[i]);
 }

@@ -481,3 +481,11 @@ TEST(GeoBinaryImage, ImagesThatClaimPixelsTheyDoNotHoldAreRefused) {
     EXPECT_THROW(hollow.is_image_bordring_contain_texts(), Geometricexception);
     EXPECT_THROW(hollow.obtain_object_coordinates(xs, ys), Geometricexception);
 }
+
+TEST(Geoimage, WholeImageOperationsWithoutABufferChangeNothing) {
+    Geoimage hollow(3, 4, Geoimage::GREY, 300, 300, nullptr);
+    hollow.reverse_pixels();
+    hollow.set_all_pixels_to_white();
+    EXPECT_TRUE(hollow.Empty());
+    EXPECT_EQ(hollow.size(), 12);
+}
