@@ -377,6 +377,8 @@ bool operator==(Geoimage const& a, Geoimage const& b) {
         return true;
     if (a.obtain_type() == Geoimage::NONE)
         throw Geometricexception(kUnknownType);
+    if (a.Empty() || b.Empty())
+        throw Geometricexception("the image holds no pixels");
     if (a.obtain_type() == Geoimage::BITONAL)
         return same_bitonal_rows(a, b);
     std::size_t const row_bytes = static_cast<std::size_t>(Geoimage::stride_of(a.obtain_type(), a.Width()));

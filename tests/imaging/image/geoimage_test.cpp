@@ -488,4 +488,7 @@ TEST(Geoimage, WholeImageOperationsWithoutABufferChangeNothing) {
     hollow.set_all_pixels_to_white();
     EXPECT_TRUE(hollow.Empty());
     EXPECT_EQ(hollow.size(), 12);
+    Geoimage const full(3, 4, Geoimage::GREY);
+    EXPECT_THROW((void)(hollow == full), Geometricexception);
+    EXPECT_THROW((void)(full == hollow), Geometricexception);
 }

@@ -137,7 +137,8 @@ private:
 };
 
 // Equal when type, size and resolutions agree and every byte of every pixel
-// does (the padding bits of bitonal rows are not compared).
+// does (the padding bits of bitonal rows are not compared). Throws
+// Geometricexception when either image claims pixels it does not hold.
 VELMO_API bool operator==(Geoimage const& a, Geoimage const& b);
 VELMO_API bool operator!=(Geoimage const& a, Geoimage const& b);
 
