@@ -20,6 +20,10 @@ using geometric::GeoimageTypeTransformer;
 GeoImageHeader view_into(Geoimage const& image, FuzzInput& in) {
     GeoImageHeader h{};
     describe_format(in, h);
+    // Construction and assignment type channels 4 with two_level 1 apart:
+    // the view must hold the rows of either.
+    if (h.channels == 4)
+        h.two_level = 0;
     h.width = in.in_range(0, 40);
     h.height = in.in_range(0, 40);
     std::int64_t const bytes = claimed_bytes(h);
