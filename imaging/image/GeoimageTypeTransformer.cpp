@@ -51,7 +51,8 @@ void GeoimageTypeTransformer::transform_geo_gray_2_binary(Geoimage const& grey, 
     }
     if (bin.owns_buffer())
         bin.reset(grey.Height(), grey.Width(), Geoimage::BITONAL, grey.X_Resolution(), grey.Y_Resolution());
-    else if (bin.obtain_type() != Geoimage::BITONAL || bin.Width() != grey.Width() || bin.Height() != grey.Height())
+    else if (bin.obtain_type() != Geoimage::BITONAL || bin.Width() != grey.Width() || bin.Height() != grey.Height() ||
+             (bin.Empty() && bin.size() > 0))
         throw Geometricexception("the output image does not match the input image");
     int const w = grey.Width();
     for (int y = 0; y < grey.Height() && w > 0; ++y) {

@@ -130,4 +130,9 @@ TEST(GeoimageView, GreyRowsAreReadOnlyFromImagesThatHoldThem) {
     Geoimage out;
     EXPECT_THROW(geometric::GeoimageTypeTransformer::transform_geo_gray_2_binary(bitonal, out),
                  geometric::Geometricexception);
+    // A caller's bitonal image of the right size that holds no rows.
+    Geoimage const grey(4, 40, Geoimage::GREY);
+    Geoimage hollow(4, 40, Geoimage::BITONAL, 300, 300, nullptr);
+    EXPECT_THROW(geometric::GeoimageTypeTransformer::transform_geo_gray_2_binary(grey, hollow),
+                 geometric::Geometricexception);
 }
