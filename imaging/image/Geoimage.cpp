@@ -130,13 +130,17 @@ Geoimage& Geoimage::operator=(GeoImageHeader const& header) {
 Geoimage& Geoimage::operator=(Geoimage const& other) {
     if (this == &other)
         return *this;
-    if (size_ != other.size_) {
+    if (other.buffer_ == nullptr) {
+        // A source without pixels leaves none, also where a buffer of its
+        // claimed size would have been kept: nothing would fill it.
+        delete_buffer();
+    } else if (size_ != other.size_) {
         // Copied before the old buffer goes: other may show a part of it.
-        unsigned char* copy = other.buffer_ != nullptr ? allocate(other.size_, kCopyFailure) : nullptr;
+        unsigned char* copy = allocate(other.size_, kCopyFailure);
         if (copy != nullptr)
             std::memcpy(copy, other.buffer_, static_cast<std::size_t>(other.size_));
         adopt_buffer(copy, copy != nullptr ? other.size_ : 0);
-    } else if (buffer_ != nullptr && other.buffer_ != nullptr) {
+    } else if (buffer_ != nullptr) {
         // other may show rows of this very buffer.
         std::memmove(buffer_, other.buffer_, static_cast<std::size_t>(other.size_));
     }

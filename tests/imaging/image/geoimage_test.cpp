@@ -457,6 +457,12 @@ TEST(Geoimage, CopyOfAnImageThatWrapsNoPixelsHoldsNone) {
     Geoimage assigned;
     assigned = wrapped;
     EXPECT_EQ(assigned.size(), copy.size());
+    // An image with a buffer of the copy's (zero) size does not keep it.
+    unsigned char byte = 0;
+    Geoimage holder(0, 0, Geoimage::GREY, 300, 300, &byte);
+    holder = copy;
+    EXPECT_TRUE(holder.Empty());
+    EXPECT_EQ(holder.Width(), 5);
 }
 
 TEST(Geoimage, BandDataOfImagesWithoutPixels) {
