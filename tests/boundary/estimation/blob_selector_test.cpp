@@ -104,6 +104,14 @@ TEST(BlobSelector, EntriesRecordBordersSmallnessAndUsability) {
     EXPECT_FALSE(bar[0].small);
     EXPECT_EQ(0, bar[0].usability);
 
+    // Each blob's eccentricity is its own: after a square, a thin bar is
+    // still found elongated.
+    std::vector<Selected> const two = Blobs({box(300, 300, 549, 549), box(700, 100, 709, 339)}).select();
+    ASSERT_EQ(2u, two.size());
+    EXPECT_EQ(0, two[0].blob_index);
+    EXPECT_EQ(1, two[0].usability);
+    EXPECT_EQ(0, two[1].usability);
+
     // Appended at more than half the threshold, small below it.
     std::vector<Selected> const low = Blobs({box(500, 100, 509, 249)}).select();
     ASSERT_EQ(1u, low.size());

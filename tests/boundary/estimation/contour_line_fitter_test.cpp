@@ -90,14 +90,24 @@ TEST(ContourLineFitter, PiecesOfTheMinimumLengthGiveNoLine) {
     EXPECT_DOUBLE_EQ(0.0, line_distance(lines[0], {30, 0}));
 }
 
-// A guide within 5 degrees of vertical is fitted as x on y; a column of one
-// x gives exactly x = that value.
+// A guide within 5 degrees of vertical is fitted as x on y; points with no
+// slope in x give exactly x = their mean x.
 TEST(ContourLineFitter, NearVerticalPiecesAreFittedAsXOnY) {
     std::vector<GeolineBasePoints<int>> const column = lines_of(run({7, 0}, {7, 101}), 20);
     ASSERT_EQ(1u, column.size());
     EXPECT_EQ(1.0, column[0].a);
     EXPECT_EQ(0.0, column[0].b);
     EXPECT_EQ(-7.0, column[0].c);
+
+    // Two columns side by side: the mean x is 7.5, in double.
+    Points bar = run({7, 0}, {7, 101});
+    for (Geocoordinate<int> const& p : run({8, 100}, {8, -1}))
+        bar.push_back(p);
+    std::vector<GeolineBasePoints<int>> const wide = lines_of(bar, 20);
+    ASSERT_FALSE(wide.empty());
+    EXPECT_EQ(1.0, wide[0].a);
+    EXPECT_EQ(0.0, wide[0].b);
+    EXPECT_EQ(-7.5, wide[0].c);
 
     Points slanted;
     for (int y = 0; y <= 100; ++y)
