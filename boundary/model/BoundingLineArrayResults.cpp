@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <limits>
 
-#include "boundary/model/BoundaryCorners.h"
+#include "boundary/model/BoundarySides.h"
 #include "velmo/boundary/model/BoundingLineArrayWrapper.h"
 #include "velmo/imaging/geometry/LineAngleComparator.h"
 #include "velmo/imaging/geometry/LineFunctions.h"
@@ -48,10 +48,16 @@ std::array<double, 4> interior_angles(std::vector<Geocoordinate<float>> const& v
 
 }  // namespace
 
+void BoundingLineArrayWrapper::calculate_vertex(int corner) {
+    // Vertex k lies where boundary k meets boundary k + 1: left and top, top
+    // and right, right and bottom, bottom and left.
+    geometric::calculate_line_intersection(current(corner).line, current((corner + 1) % 4).line,
+                                           vertices[static_cast<std::size_t>(corner)]);
+}
+
 void BoundingLineArrayWrapper::calculate_vertex() {
     for (int corner = 0; corner < 4; ++corner)
-        geometric::calculate_line_intersection(current(corner).line, current((corner + 1) % 4).line,
-                                               vertices[static_cast<std::size_t>(corner)]);
+        calculate_vertex(corner);
 }
 
 void BoundingLineArrayWrapper::obtain_bounding_box(geometric::Geobox<int>& box) const {
