@@ -2,9 +2,9 @@
 
 namespace geometric_test {
 
-BlobBoundaryEstimator::BlobBoundaryEstimator(std::vector<std::vector<geometric::Geocoordinate<int>>> const& contours_value,
-                                             std::vector<geometric::Geobox<int>> const& boxes_value,
-                                             BoundingLineArrayWrapper& model_value)
+BlobBoundaryEstimator::BlobBoundaryEstimator(
+    std::vector<std::vector<geometric::Geocoordinate<int>>> const& contours_value,
+    std::vector<geometric::Geobox<int>> const& boxes_value, BoundingLineArrayWrapper& model_value)
     : status(-1),
       blob_share(0.2f),
       tolerance(3),

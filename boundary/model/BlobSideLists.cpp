@@ -96,8 +96,10 @@ void move_inner_right_lines(std::vector<GeolineBasePoints<int>> const& lines, in
         if (std::isfinite(x) && std::fabs(x) <= 2147483647.0)
             ranked.emplace_back(x, line);
     }
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](std::pair<double, int> const& p, std::pair<double, int> const& q) { return p.first > q.first; });
+    auto const further_right = [](std::pair<double, int> const& p, std::pair<double, int> const& q) {
+        return p.first > q.first;
+    };
+    std::stable_sort(ranked.begin(), ranked.end(), further_right);
     int const drop = static_cast<int>(image_width * 0.1);
     for (std::size_t k = 0; k + 1 < ranked.size(); ++k) {
         if (ranked[k].first - ranked[k + 1].first <= drop)

@@ -1,6 +1,7 @@
 #ifndef VELMO_BOUNDARY_MODEL_BOUNDARYSIDES_H
 #define VELMO_BOUNDARY_MODEL_BOUNDARYSIDES_H
 
+#include <cmath>
 #include <cstddef>
 
 #include "velmo/boundary/model/BoundingLine.h"
@@ -37,6 +38,13 @@ inline CornerSides corner_sides(int corner) {
 // longer. Each test names its pair in the order that settles its ties.
 inline BoundingLine& shorter_of(BoundingLine& first, BoundingLine& second) {
     return first.line_segment_length() <= second.line_segment_length() ? first : second;
+}
+
+// The Euclidean distance of two end points, in double.
+inline double end_point_distance(geometric::Geocoordinate<int> const& p, geometric::Geocoordinate<int> const& q) {
+    double const dx = static_cast<double>(p.x) - q.x;
+    double const dy = static_cast<double>(p.y) - q.y;
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 // Side, type, coefficients and points all alike: nothing was written.

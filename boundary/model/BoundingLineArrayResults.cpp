@@ -21,12 +21,6 @@ using geometric::TOP_BOUNDING_LINE;
 
 namespace {
 
-double gap_between(Geocoordinate<int> const& p, Geocoordinate<int> const& q) {
-    double const dx = static_cast<double>(p.x) - q.x;
-    double const dy = static_cast<double>(p.y) - q.y;
-    return std::sqrt(dx * dx + dy * dy);
-}
-
 // The interior angles (degrees) at vertices 0 to 3, computed in the order of
 // vertices 1, 2, 3, 0.
 std::array<double, 4> interior_angles(std::vector<Geocoordinate<float>> const& vertices) {
@@ -114,7 +108,7 @@ void BoundingLineArrayWrapper::calculate_gap_distance(std::vector<double>& gaps)
         BoundingLine const& b = current(second);
         if (a.is_empty() || b.is_empty())
             return none;
-        return gap_between(first_end ? a.first_point() : a.second_point(),
+        return end_point_distance(first_end ? a.first_point() : a.second_point(),
                            second_end ? b.first_point() : b.second_point());
     };
     double const bottom_left = gap(LEFT_BOUNDING_LINE, false, BOTTOM_BOUNDING_LINE, true);

@@ -32,12 +32,6 @@ namespace {
 
 bool is_marked(BoundingLine const& line) { return line.type == geometric::MARKED_BOUNDING_LINE; }
 
-double point_distance(Geocoordinate<int> const& p, Geocoordinate<int> const& q) {
-    double const dx = static_cast<double>(p.x) - q.x;
-    double const dy = static_cast<double>(p.y) - q.y;
-    return std::sqrt(dx * dx + dy * dy);
-}
-
 // The candidate combination leaves out boundaries lying exactly on their own
 // image edge (a mean coordinate of 0 or of the last column or row).
 bool lies_exactly_on_image_edge(BoundingLine const& line, int width, int height) {
@@ -144,7 +138,8 @@ bool BoundingLineArrayWrapper::update_with_three_available_boundaries() {
     Geocoordinate<int> second_meet(0, 0);
     geometric::calculate_line_intersection(opposite.line, first.line, first_meet);
     geometric::calculate_line_intersection(opposite.line, second.line, second_meet);
-    double const spread = point_distance(first_meet, far_end(first)) + point_distance(second_meet, far_end(second));
+    double const spread =
+        end_point_distance(first_meet, far_end(first)) + end_point_distance(second_meet, far_end(second));
     double const ratio = first.line_segment_length() / second.line_segment_length();
     double const turn =
         geometric::LineAngleComparator::calculate_angle_disparity(opposite.line.angle(), side.line.angle());

@@ -214,7 +214,8 @@ TEST(BlobSideAssignment, AHorizontalRunAmongTheRightLinesStaysThere) {
 
 TEST(BlobBoundaryEstimation, ACleanPageIsReadyAtOnce) {
     Blob blob(640, 480, [](int x, int y) { return inside_rectangle(x, y, 100, 50, 500, 400); });
-    EXPECT_EQ(blob.place(rectangle_lines(100, 50, 500, 400), box(100, 50, 500, 400)), BlobBoundaryEstimator::FOUR_BOUNDARIES);
+    EXPECT_EQ(blob.place(rectangle_lines(100, 50, 500, 400), box(100, 50, 500, 400)),
+              BlobBoundaryEstimator::FOUR_BOUNDARIES);
     EXPECT_TRUE(blob.model.are_four_boundaries_valid());
     EXPECT_EQ(blob.model.boundaries[LEFT].first_point(), Point(100, 50));
     EXPECT_EQ(blob.model.boundaries[BOTTOM].second_point(), Point(500, 400));

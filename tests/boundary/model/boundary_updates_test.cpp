@@ -22,7 +22,8 @@ enum { LEFT = 0, TOP = 1, RIGHT = 2, BOTTOM = 3 };
 
 // A bright page [x0, x1] x [y0, y1] on a dark 640 x 480 image.
 Geoimage page_image(int x0, int y0, int x1, int y1) {
-    return velmo_test::grey_image(640, 480, [=](int x, int y) { return x >= x0 && x <= x1 && y >= y0 && y <= y1 ? 200 : 60; });
+    return velmo_test::grey_image(640, 480,
+                                  [=](int x, int y) { return x >= x0 && x <= x1 && y >= y0 && y <= y1 ? 200 : 60; });
 }
 
 // The sides of the page [x0, x1] x [y0, y1]; a missing side is left empty.

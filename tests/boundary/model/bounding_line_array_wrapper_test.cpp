@@ -12,7 +12,6 @@
 #include <vector>
 
 using geometric::Geocoordinate;
-using geometric::GeolineBasePoints;
 using geometric::Geoimage;
 using geometric::Geometricexception;
 using geometric_test::BoundingLine;
@@ -31,8 +30,9 @@ protected:
     Model() : page(480, 640, Geoimage::GREY), model(640, 480, page) {}
 
     void place(std::vector<int> const& positions) {
-        BoundingLine const sides[4] = {boundary_side(0, {100, 50}, {100, 400}), boundary_side(1, {100, 50}, {500, 50}),
-                                       boundary_side(2, {500, 50}, {500, 400}), boundary_side(3, {100, 400}, {500, 400})};
+        BoundingLine const sides[4] = {
+            boundary_side(0, {100, 50}, {100, 400}), boundary_side(1, {100, 50}, {500, 50}),
+            boundary_side(2, {500, 50}, {500, 400}), boundary_side(3, {100, 400}, {500, 400})};
         for (int position : positions)
             model.boundaries[position] = sides[position];
     }

@@ -124,7 +124,8 @@ TEST(ModelBoundingLine, NearTheImageBorder) {
 }
 
 TEST(ModelBoundingLine, ClearKeepsTheTypeAndRecalculationKeepsTwoPoints) {
-    BoundingLine line = boundary_side(geometric::TOP_BOUNDING_LINE, Point(0, 10), Point(100, 20), geometric::MARKED_BOUNDING_LINE);
+    BoundingLine line =
+        boundary_side(geometric::TOP_BOUNDING_LINE, Point(0, 10), Point(100, 20), geometric::MARKED_BOUNDING_LINE);
     line.line.points.push_back(Point(50, 90));
     line.line.a = 0.0;
     line.recalculate_with_two_endpoints();
@@ -156,7 +157,8 @@ TEST(ModelBoundingLine, UpdatePrefersTheOuterLineUnlessItIsMuchShorterOrTurned) 
     };
     for (Case const& c : cases) {
         BoundingLine line = boundary_side(geometric::LEFT_BOUNDING_LINE, Point(100, 0), Point(100, 300));
-        BoundingLine const candidate = boundary_side(geometric::LEFT_BOUNDING_LINE, c.p, c.q, geometric::HOUGH_BOUNDING_LINE);
+        BoundingLine const candidate =
+            boundary_side(geometric::LEFT_BOUNDING_LINE, c.p, c.q, geometric::HOUGH_BOUNDING_LINE);
         EXPECT_EQ(line.update(candidate), c.result) << c.what;
         EXPECT_EQ(line.type == geometric::HOUGH_BOUNDING_LINE, c.taken) << c.what;
         if (c.taken) {

@@ -42,7 +42,8 @@ TEST(ImageCrossSectionProfiling, PageSideBrighterIsPositive) {
 
 TEST(ImageCrossSectionProfiling, UpperMedianOfEachSide) {
     // Left of x = 50 the columns alternate 10 and 30 by row, right of it 90.
-    Geoimage const image = velmo_test::grey_image(100, 100, [](int x, int y) { return x < 50 ? (y % 2 ? 30 : 10) : 90; });
+    Geoimage const image =
+        velmo_test::grey_image(100, 100, [](int x, int y) { return x < 50 ? (y % 2 ? 30 : 10) : 90; });
     GeolineBasePoints<int> const line = line_with(GeolineBase(1, 0, -50), {50, 10}, {50, 13});  // four rows
     EXPECT_EQ(contrast(image, line, geometric::LEFT_BOUNDING_LINE), 90 - 30);
     EXPECT_EQ(contrast(image, line, geometric::RIGHT_BOUNDING_LINE), 30 - 90);

@@ -148,7 +148,9 @@ public:
     // ready flag, then the grey examination. A small page with keep_small
     // becomes a candidate set instead and the test fails.
     bool is_four_boundaries_ready(bool keep_small, bool strict);
-    // Two crossing sides (or more) form a plausible corner.
+    // Two crossing sides (or more) form a plausible corner. While the ready
+    // flag stands the grey examination is not run again; otherwise weak
+    // sides are emptied and the test passes when a corner remains.
     bool is_cross_boundaries_ready();
     // The only valid side has clear contrast; it is marked (type 3).
     bool is_single_boundary_ready();
