@@ -61,9 +61,11 @@ public:
     // The run takes the model as it stands: boundaries and candidate sets
     // already in it, and its previous model, take part, so a second run on
     // the same model builds on what the first left; hand a fresh model for
-    // an estimate of its own. Contrast is measured on the model's grey image,
-    // which must be of the model's size. Throws geometric::Geometricexception
-    // when the contours and the boxes differ in number.
+    // an estimate of its own. Boundary contrast is measured on the model's
+    // image, the grey page the blobs come from (a bitonal objects image
+    // reads 0 and 1 and never gives a strong boundary). Throws
+    // geometric::Geometricexception when the contours and the boxes differ
+    // in number.
     BlobLineEstimationStatus estimate_blob_lines();
 
     // Places the lines of one blob (each a segment of its contour with its
@@ -95,6 +97,9 @@ public:
     BoundingLineArrayWrapper& model;
 
 private:
+    // After the last blob: the smallest complete candidate set, or the
+    // candidate sets combined; a corner or a single boundary otherwise.
+    BlobLineEstimationStatus choose_among_candidate_sets();
     // Appends the lines fitted to the long straight pieces of a contour.
     void estimate_lines_from_contour(std::vector<geometric::Geocoordinate<int>> const& contour,
                                      std::vector<geometric::GeolineBasePoints<int>>& lines) const;
