@@ -147,6 +147,23 @@ TEST(BlobBoundaryEstimator, TheSmallestCompleteSetStandsWhenTheSetsDoNotCombine)
     EXPECT_EQ(299, model.horizontal_bottom_most_y());
 }
 
+// A second run on the same model builds on the first's candidate sets (as a
+// caller that retries on a grown objects image does): the lists stay in step
+// and every current boundary is empty or of its own side.
+TEST(BlobBoundaryEstimator, ASecondRunOnTheSameModelKeepsItsListsInStep) {
+    Drawing const drawing(1000, 800, {rectangle(100, 100, 339, 299), turned_rectangle(650, 500, 300, 220, 30.0)});
+    BoundingLineArrayWrapper model(1000, 800, drawing.grey);
+    for (int run = 0; run < 2; ++run) {
+        BlobBoundaryEstimator estimator(drawing.contours, drawing.boxes, model);
+        int const result = estimator.estimate_blob_lines();
+        EXPECT_TRUE(result == 0 || result == -2 || result == -3) << result;
+        EXPECT_EQ(model.boundaries.size(), model.vertices.size());
+        EXPECT_EQ(model.boundaries.size(), 4 * model.scores.size());
+        for (int k = 0; k < 4; ++k)
+            EXPECT_TRUE(model.is_empty(k) || model.boundaries[k].position == k) << k;
+    }
+}
+
 // Two small sets side by side combine into one page: status 2.
 TEST(BlobBoundaryEstimator, SmallSetsThatCombineGiveTheCombinedPage) {
     Drawing const drawing(1000, 800, {rectangle(100, 100, 339, 299), rectangle(600, 100, 839, 299)});
