@@ -7,11 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <functional>
-#include <string>
 #include <vector>
 
+#include "support/DeskScenes.h"
 #include "support/SyntheticPage.h"
 #include "support/TestImages.h"
 
@@ -20,17 +19,12 @@ using geometric::Geocoordinate;
 using geometric::Geoimage;
 using geometric_test::BlobBoundaryEstimator;
 using geometric_test::BoundingLineArrayWrapper;
-using velmo_test::Point;
 
 namespace {
 
 using Contours = std::vector<std::vector<Geocoordinate<int>>>;
 using Boxes = std::vector<Geobox<int>>;
 using Region = std::function<bool(int, int)>;
-
-double distance_to(geometric::GeolineBase const& l, Point const& p) {
-    return std::fabs(l.a * p.x + l.b * p.y + l.c) / std::hypot(l.a, l.b);
-}
 
 // A grey page of bright regions (200) on a dark ground (40), and the
 // analysis blobs of its bright parts.
@@ -67,19 +61,6 @@ Region turned_rectangle(double cx, double cy, double w, double h, double degrees
         return std::fabs(u) <= w / 2 && std::fabs(v) <= h / 2;
     };
 }
-
-struct Scene {
-    char const* desk;
-    int background;
-    double tilt;
-};
-
-// The true side a position stands for, as the corners it joins.
-struct Side {
-    int from;
-    int to;
-};
-Side const kSides[4] = {{3, 0}, {0, 1}, {1, 2}, {2, 3}};  // left, top, right, bottom
 
 }  // namespace
 
@@ -178,24 +159,17 @@ TEST(BlobBoundaryEstimator, SmallSetsThatCombineGiveTheCombinedPage) {
     EXPECT_EQ(299, model.horizontal_bottom_most_y());
 }
 
-class BlobBoundaryPagePhoto : public ::testing::TestWithParam<Scene> {};
+class BlobBoundaryPagePhoto : public ::testing::TestWithParam<velmo_test::DeskScene> {};
 
 // Page photos on a dark and on a textured desk, turned up to 30 degrees,
-// through both objects images. Either objects image is dilated twice by a
-// 3 x 3 square, which grows a side turned by t degrees by 2 (cos t + sin t)
-// pixels: the blob's outline, and so every side, lies outside the page, by
-// 1 to 2 pixels up to 20 degrees and by up to 2.3 at 30 (binarized image);
-// the edge image's band adds about a pixel more.
+// through both objects images. The binarization keeps the page about a pixel
+// inside its edge, and the two 3 x 3 dilations then grow a side turned by t
+// degrees by 2 (cos t + sin t) pixels: the blob's outline, and so every side
+// fitted to it, lies 1 to 2 pixels outside the page up to 20 degrees and up
+// to 2.3 pixels at 30. The edge image's band lies about a pixel further out.
 TEST_P(BlobBoundaryPagePhoto, FillsTheModelWithTheFourSides) {
-    Scene const scene = GetParam();
-    velmo_test::SyntheticPagePara para;
-    para.photo_width = 600;
-    para.photo_height = 800;
-    para.page_width = 330;
-    para.page_height = 440;
-    para.background = scene.background;
-    para.corners = velmo_test::turned_page(600, 800, 330, 440, scene.tilt);
-    velmo_test::SyntheticPage const page = velmo_test::make_synthetic_page(para);
+    velmo_test::DeskScene const scene = GetParam();
+    velmo_test::SyntheticPage const page = velmo_test::desk_page_photo(scene);
     double const binary_tolerance = std::fabs(scene.tilt) <= 20.0 ? 2.0 : 2.5;
     for (bool const edges : {false, true}) {
         Geoimage objects;
@@ -214,21 +188,14 @@ TEST_P(BlobBoundaryPagePhoto, FillsTheModelWithTheFourSides) {
         double const tolerance = edges ? 4.0 : binary_tolerance;
         for (int k = 0; k < 4; ++k) {
             ASSERT_TRUE(model.is_valid(k)) << k;
-            for (int corner : {kSides[k].from, kSides[k].to})
-                EXPECT_LE(distance_to(model.boundaries[k].line, page.corners[corner]), tolerance)
+            for (int corner : {velmo_test::page_sides[k].from, velmo_test::page_sides[k].to})
+                EXPECT_LE(velmo_test::distance_to_line(model.boundaries[k].line, page.corners[corner]), tolerance)
                     << "side " << k << ", corner " << corner << (edges ? ", edges" : ", binarized");
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DesksAndTilts, BlobBoundaryPagePhoto,
-                         ::testing::Values(Scene{"dark", 30, 0.0}, Scene{"dark", 30, 8.0}, Scene{"dark", 30, 17.0},
-                                           Scene{"dark", 30, 30.0}, Scene{"dark", 30, -23.0},
-                                           Scene{"textured", 70, 0.0}, Scene{"textured", 70, 4.0},
-                                           Scene{"textured", 70, 12.0}, Scene{"textured", 70, 25.0},
-                                           Scene{"textured", 70, -30.0}),
-                         [](::testing::TestParamInfo<Scene> const& info) {
-                             int const tilt = static_cast<int>(info.param.tilt);
-                             return std::string(info.param.desk) + (tilt < 0 ? "_minus" : "_") +
-                                    std::to_string(std::abs(tilt));
+INSTANTIATE_TEST_SUITE_P(DesksAndTilts, BlobBoundaryPagePhoto, ::testing::ValuesIn(velmo_test::desks_and_tilts()),
+                         [](::testing::TestParamInfo<velmo_test::DeskScene> const& info) {
+                             return velmo_test::scene_name(info.param);
                          });
