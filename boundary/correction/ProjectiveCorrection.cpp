@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 
+#include "imaging/detail/BitRows.h"
 #include "velmo/boundary/correction/QuadrangleDimension.h"
 #include "velmo/imaging/image/GeoimageTypeTransformer.h"
 #include "velmo/imaging/image/Geometricexception.h"
@@ -177,12 +178,8 @@ void ProjectiveCorrection::resample_into(unsigned char* destination, int width, 
 }
 
 void ProjectiveCorrection::deliver_bitonal(unsigned char const* grey, int width, int height) {
-    for (int y = 0; y < height; ++y) {
-        unsigned char* row = output_->get_nth_line(y);
-        unsigned char const* values = grey + static_cast<std::size_t>(y) * width;
-        for (int x = 0; x < width; ++x)
-            output_->fast_set_pixel_binary_image(row, x, values[x]);
-    }
+    for (int y = 0; y < height; ++y)
+        detail::pack_bits_at_least(grey + static_cast<std::size_t>(y) * width, width, output_->get_nth_line(y), 1);
 }
 
 void ProjectiveCorrection::append_sample(int x, int y, std::vector<unsigned char>& samples) const {

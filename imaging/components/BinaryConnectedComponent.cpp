@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "imaging/components/BitSpan.h"
+#include "imaging/detail/BitRows.h"
 #include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric {
@@ -122,7 +122,7 @@ void BinaryConnectedComponent::paint_bitonal(Geoimage& image, bool set) const {
     require_inside(box_of_tail(), 1, image);
     for (BinaryConnectedComponent const* p = this; p != nullptr; p = p->next_)
         for (BinaryStroke::RunEntry const& entry : p->stroke_.run_entries())
-            set_bit_span(image.get_nth_line(entry.row), entry.run->first, entry.run->last, set);
+            detail::set_bit_span(image.get_nth_line(entry.row), entry.run->first, entry.run->last, set);
 }
 
 void BinaryConnectedComponent::draw_blob_image(Geoimage& image) const { paint_bitonal(image, true); }

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "imaging/detail/Angles.h"
 #include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric {
@@ -24,7 +25,7 @@ bool GeolineBase::is_vertical_line() const { return b == 0.0; }
 double GeolineBase::angle() const {
     if (std::fabs(b) <= DBL_EPSILON)
         return 90.0;
-    double const t = std::atan(-a / b) / 3.141592653589793 * 180.0;
+    double const t = std::atan(-a / b) / detail::pi * 180.0;
     return t < 0.0 ? t + 180.0 : t;
 }
 

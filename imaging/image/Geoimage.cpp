@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "imaging/detail/BitRows.h"
 #include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric {
@@ -294,12 +295,9 @@ void Geoimage::create_image(int height, int width, ImageType type, int x_res, in
     unsigned char* buffer = allocate_zeroed(size, kCreateFailure);
     if (buffer != nullptr && pixels != nullptr) {
         if (type == BITONAL) {
-            for (int y = 0; y < height; ++y) {
-                unsigned char const* source = pixels + static_cast<std::ptrdiff_t>(y) * width;
-                unsigned char* row = buffer + static_cast<std::ptrdiff_t>(y) * byte_width;
-                for (int x = 0; x < width; ++x)
-                    fast_set_pixel_binary_image(row, x, source[x] != 0);
-            }
+            for (int y = 0; y < height; ++y)
+                detail::pack_bits_at_least(pixels + static_cast<std::ptrdiff_t>(y) * width, width,
+                                           buffer + static_cast<std::ptrdiff_t>(y) * byte_width, 1);
         } else {
             std::memcpy(buffer, pixels, static_cast<std::size_t>(size));
         }

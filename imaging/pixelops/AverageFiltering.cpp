@@ -9,7 +9,8 @@
 
 #include <boost/circular_buffer.hpp>
 
-#include "imaging/pixelops/ConstantDivisor.h"
+#include "imaging/detail/ConstantDivisor.h"
+#include "imaging/detail/Sizes.h"
 #include "imaging/pixelops/ImageArguments.h"
 #include "velmo/imaging/image/Geometricexception.h"
 
@@ -17,7 +18,7 @@ namespace geometric {
 
 namespace {
 
-std::size_t to_size(int v) { return static_cast<std::size_t>(v); }
+using detail::to_size;
 
 // (2 S + N) / (2 N): the window mean rounded half up, for sums of pixels no
 // larger than max_pixel.
@@ -31,7 +32,7 @@ public:
 
 private:
     std::uint32_t n_;
-    ConstantDivisor divide_;
+    detail::ConstantDivisor divide_;
 };
 
 void require_mean_arguments(Geoimage const& in, int wx, int wy) {

@@ -4,10 +4,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <new>
 #include <vector>
 
+#include "imaging/detail/Intrinsics.h"
+#include "imaging/detail/Words.h"
 #include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric {
@@ -152,15 +153,9 @@ std::array<SectorOffsets, 8> sector_offsets(std::ptrdiff_t to_up, std::ptrdiff_t
 
 constexpr int kBlock = 8;
 
-// True when some of the 8 bytes at p is at least threshold (1 .. 128): the
-// low seven bits plus 128 - threshold reach the top bit without carrying into
-// the next byte; bytes of 128 and more pass by their own top bit.
+// True when some of the 8 bytes at p is at least threshold (1 .. 255).
 bool any_at_least(std::uint8_t const* p, int threshold) {
-    std::uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    std::uint64_t const ones = 0x0101010101010101u;
-    std::uint64_t const raised = (word & (0x7F * ones)) + static_cast<std::uint64_t>(128 - threshold) * ones;
-    return ((raised | word) & (0x80 * ones)) != 0;
+    return detail::bytes_at_least(detail::load_le64(p), static_cast<unsigned>(threshold)) != 0;
 }
 
 // Marks the candidates of row y (columns 1 .. width - 3) in the zeroed edge
@@ -174,7 +169,7 @@ int suppress_row(GradientRow const& row, std::uint8_t const* mid, std::ptrdiff_t
     int count = 0;
     for (int x0 = 1; x0 <= width - 3; x0 += kBlock) {
         int const end = std::min(x0 + kBlock, width - 2);
-        if (end - x0 == kBlock && lowest <= 128 && !any_at_least(mid + x0, lowest))
+        if (end - x0 == kBlock && lowest <= 255 && !any_at_least(mid + x0, lowest))
             continue;
         for (int x = x0; x < end; ++x) {
             list[count] = x;
@@ -268,7 +263,7 @@ void follow_edge(std::uint8_t* edges, std::ptrdiff_t start, NeighbourOffsets con
             --depth;
             continue;
         }
-        int const k = __builtin_ctz(f.pending);
+        int const k = detail::count_trailing_zeros(f.pending);
         f.pending &= f.pending - 1;
         std::ptrdiff_t const q = f.at + n.d[k];
         if (!is_reachable(edges[q]))

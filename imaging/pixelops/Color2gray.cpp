@@ -8,6 +8,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "imaging/detail/Sizes.h"
 #include "imaging/pixelops/ImageArguments.h"
 #include "velmo/imaging/image/Geometricexception.h"
 #include "velmo/imaging/image/GeoimageTypeTransformer.h"
@@ -108,10 +109,6 @@ void luminance_row(unsigned char const* src, unsigned char* dst, std::size_t n) 
     }
 }
 
-std::size_t pixel_count(Geoimage const& image) {
-    return static_cast<std::size_t>(image.Width()) * static_cast<std::size_t>(image.Height());
-}
-
 constexpr int luminance_method = 0;
 
 }  // namespace
@@ -138,7 +135,7 @@ void Color2gray::transform_color_gray(Geoimage const& in, Geoimage& out) const {
 void Color2gray::norm_color_gray(Geoimage& image) {
     if (image.obtain_type() != Geoimage::COLOR)
         return;
-    luminance_row<3, 0, 1, 2>(image.begin(), image.begin(), pixel_count(image));
+    luminance_row<3, 0, 1, 2>(image.begin(), image.begin(), detail::pixel_count(image));
     image.color_2_gray_type();
 }
 
@@ -146,11 +143,11 @@ void Color2gray::norm_color_gray(Geoimage const& in, Geoimage& out) {
     switch (in.obtain_type()) {
     case Geoimage::COLOR:
         out.new_grey_img(in.Height(), in.Width());
-        luminance_row<3, 0, 1, 2>(in.begin(), out.begin(), pixel_count(in));
+        luminance_row<3, 0, 1, 2>(in.begin(), out.begin(), detail::pixel_count(in));
         break;
     case Geoimage::BGRA:
         out.new_grey_img(in.Height(), in.Width());
-        luminance_row<4, 2, 1, 0>(in.begin(), out.begin(), pixel_count(in));
+        luminance_row<4, 2, 1, 0>(in.begin(), out.begin(), detail::pixel_count(in));
         break;
     case Geoimage::GREY:
         in.shallow_copy_to(out);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "imaging/detail/Sizes.h"
 #include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric {
@@ -15,7 +16,7 @@ template <typename Convert>
 void for_each_colour_pixel(Geoimage& image, Convert convert) {
     if (image.obtain_type() != Geoimage::COLOR)
         throw Geometricexception("colour transform needs a colour image");
-    std::size_t const n = static_cast<std::size_t>(image.Width()) * static_cast<std::size_t>(image.Height());
+    std::size_t const n = detail::pixel_count(image);
     unsigned char* p = image.begin();
     for (std::size_t i = 0; i < n; ++i, p += 3)
         convert(p);

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "imaging/components/BitSpan.h"
+#include "imaging/detail/BitRows.h"
 #include "imaging/pixelops/GeoMorphologicalRows.h"
 #include "velmo/imaging/image/Geometricexception.h"
 
@@ -48,7 +48,7 @@ unsigned char* row_of(unsigned char* data, int bytes_per_row, int y) {
 // Sets or clears rows from ... to - 1 of columns first ... last.
 void paint_rows(unsigned char* data, int bytes_per_row, int first, int last, int from, int to, bool set) {
     for (int y = from; y < to; ++y)
-        set_bit_span(row_of(data, bytes_per_row, y), first, last, set);
+        detail::set_bit_span(row_of(data, bytes_per_row, y), first, last, set);
 }
 
 // Calls visit(first, last) for every run of black columns of row y within
@@ -138,8 +138,8 @@ void GeoMorphological::set_pixel_based_on_runs_for_dilate(RunsInLine const& runs
     for (BinaryRun const& run : runs.runs()) {
         int const s = x0 + run.first;
         int const e = x0 + run.last;
-        set_bit_span(row, std::max(s - L, x0), s - 1, true);
-        set_bit_span(row, e + 1, clip_add(e + 1, L, x1) - 1, true);
+        detail::set_bit_span(row, std::max(s - L, x0), s - 1, true);
+        detail::set_bit_span(row, e + 1, clip_add(e + 1, L, x1) - 1, true);
     }
 }
 
@@ -148,10 +148,10 @@ void GeoMorphological::set_pixel_based_on_runs_for_erode(RunsInLine const& runs,
         int const s = x0 + run.first;
         int const e = x0 + run.last;
         if (static_cast<long long>(s) + L < static_cast<long long>(e) + 1 - L) {
-            set_bit_span(row, s, s + L - 1, false);
-            set_bit_span(row, e + 1 - L, e, false);
+            detail::set_bit_span(row, s, s + L - 1, false);
+            detail::set_bit_span(row, e + 1 - L, e, false);
         } else {
-            set_bit_span(row, s, e, false);
+            detail::set_bit_span(row, s, e, false);
         }
     }
 }
@@ -159,7 +159,7 @@ void GeoMorphological::set_pixel_based_on_runs_for_erode(RunsInLine const& runs,
 void GeoMorphological::set_pixel_based_on_runs_for_open(RunsInLine const& runs, unsigned char* row, int L, int x0) {
     for (BinaryRun const& run : runs.runs())
         if (run.size() < L)
-            set_bit_span(row, x0 + run.first, x0 + run.last, false);
+            detail::set_bit_span(row, x0 + run.first, x0 + run.last, false);
 }
 
 void GeoMorphological::dilate_x(int L, unsigned char* data, int bytes_per_row, int x0, int x1, int y0, int y1) {

@@ -5,7 +5,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "imaging/pixelops/ConstantDivisor.h"
+#include "imaging/detail/ConstantDivisor.h"
+#include "imaging/detail/Sizes.h"
 #include "imaging/pixelops/ImageArguments.h"
 #include "velmo/imaging/image/Geometricexception.h"
 
@@ -13,7 +14,8 @@ namespace geometric {
 
 namespace {
 
-std::size_t to_size(int v) { return static_cast<std::size_t>(v); }
+using detail::ConstantDivisor;
+using detail::to_size;
 
 // Checks the arguments and gives out a grey image of the reduced size, then
 // lets reduce fill it.

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "imaging/detail/Sizes.h"
 #include "imaging/pixelops/ImageArguments.h"
 
 namespace geometric {
 
 namespace {
 
-std::size_t to_size(int v) { return static_cast<std::size_t>(v); }
+using detail::to_size;
 
 // out must already be the transposed grey image, with rows not shared with
 // in. Square tiles keep both the rows read and the rows written in cache.
