@@ -1,9 +1,8 @@
 #include "velmo/imaging/binarization/Binarization.h"
 
-#include <functional>
-
 #include <boost/make_shared.hpp>
 
+#include "imaging/detail/Aliasing.h"
 #include "velmo/imaging/image/Geometricexception.h"
 #include "velmo/imaging/pixelops/Color2gray.h"
 #include "velmo/imaging/pixelops/GeoDespeckle.h"
@@ -13,16 +12,6 @@ namespace geometric {
 namespace {
 
 char const* const kNoOutput = "the output image is empty";
-
-// Writing the output would overwrite the page before it is read.
-bool output_overwrites_input(Geoimage const& input, Geoimage const& output) {
-    if (&input == &output)
-        return true;
-    if (input.Empty() || output.Empty())
-        return false;
-    std::less<unsigned char const*> const before;
-    return before(output.begin(), input.end()) && before(input.begin(), output.end());
-}
 
 }  // namespace
 
@@ -47,7 +36,8 @@ void Binarization::require_images() const {
 void Binarization::transform_grayscale_img(Geoimage** grey) {
     require_images();
     Geoimage const& input = *input_image;
-    bool const aliased = output_overwrites_input(input, *output_image);
+    // Writing the output would overwrite the page before it is read.
+    bool const aliased = detail::shares_pixels(input, *output_image);
     switch (input.obtain_type()) {
     case Geoimage::BITONAL:
         *output_image = aliased ? Geoimage(input) : input;

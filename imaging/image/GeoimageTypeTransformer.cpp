@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "imaging/detail/Aliasing.h"
 #include "imaging/detail/BitRows.h"
 #include "velmo/imaging/image/Geometricexception.h"
 
@@ -22,24 +23,30 @@ void GeoimageTypeTransformer::transform_geo_binary_2_gray(Geoimage const& bin, G
     bool const has_pixels = bin.Width() > 0 && bin.Height() > 0;
     if (has_pixels && (bin.obtain_type() != Geoimage::BITONAL || bin.Empty()))
         throw Geometricexception("Unknown image data type");
-    grey.new_grey_img(bin.Height(), bin.Width());
-    int const w = bin.Width();
-    for (int y = 0; y < bin.Height(); ++y) {
-        unsigned char const* row = bin.get_nth_line(y);
-        unsigned char* out = grey.obtain_buffer() + static_cast<std::ptrdiff_t>(y) * w;
-        for (int x = 0; x < w; ++x)
-            out[x] = static_cast<unsigned char>(bin.fast_get_pixel_binary_image(row, x));
-    }
+    detail::produce_apart(bin, grey, [](Geoimage const& bitonal, Geoimage& out) {
+        out.new_grey_img(bitonal.Height(), bitonal.Width());
+        int const w = bitonal.Width();
+        for (int y = 0; y < bitonal.Height(); ++y) {
+            unsigned char const* row = bitonal.get_nth_line(y);
+            unsigned char* values = out.obtain_buffer() + static_cast<std::ptrdiff_t>(y) * w;
+            for (int x = 0; x < w; ++x)
+                values[x] = static_cast<unsigned char>(bitonal.fast_get_pixel_binary_image(row, x));
+        }
+    });
 }
 
 void GeoimageTypeTransformer::transform_geo_gray_2_binary(Geoimage const& grey, Geoimage& bin) {
-    if (bin.owns_buffer())
-        bin.reset(grey.Height(), grey.Width(), Geoimage::BITONAL, grey.X_Resolution(), grey.Y_Resolution());
-    else if (bin.obtain_type() != Geoimage::BITONAL || bin.Width() != grey.Width() || bin.Height() != grey.Height())
-        throw Geometricexception("the output image does not match the input image");
-    int const w = grey.Width();
-    for (int y = 0; y < grey.Height(); ++y)
-        detail::pack_bits_at_least(grey.obtain_buffer() + static_cast<std::ptrdiff_t>(y) * w, w, bin.get_nth_line(y), 1);
+    detail::produce_apart(grey, bin, [](Geoimage const& values, Geoimage& out) {
+        if (out.owns_buffer())
+            out.reset(values.Height(), values.Width(), Geoimage::BITONAL, values.X_Resolution(), values.Y_Resolution());
+        else if (out.obtain_type() != Geoimage::BITONAL || out.Width() != values.Width() ||
+                 out.Height() != values.Height())
+            throw Geometricexception("the output image does not match the input image");
+        int const w = values.Width();
+        for (int y = 0; y < values.Height(); ++y)
+            detail::pack_bits_at_least(values.obtain_buffer() + static_cast<std::ptrdiff_t>(y) * w, w,
+                                       out.get_nth_line(y), 1);
+    });
 }
 
 }  // namespace geometric

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "imaging/detail/Aliasing.h"
 #include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric {
@@ -50,6 +51,20 @@ int central_margin(int side, double share) {
     return margin > 0.0 ? static_cast<int>(margin) : 0;
 }
 
+// The central patch of a grey page that keeps about area_ratio of its area.
+void copy_central_patch(Geoimage const& grey, double area_ratio, Geoimage& out) {
+    double const share = std::sqrt(area_ratio);
+    int const h = grey.Height();
+    int const w = grey.Width();
+    int const mx = central_margin(w, share);
+    int const my = central_margin(h, share);
+    int const patch_w = std::min(w - 2 * mx + 1, w - mx);
+    int const patch_h = std::min(h - 2 * my + 1, h - my);
+    out.new_grey_img(patch_h, patch_w);
+    for (int k = 0; k < patch_h; ++k)
+        std::memcpy(out.get_nth_line(k), grey.get_nth_line(my + k) + mx, static_cast<std::size_t>(patch_w));
+}
+
 }  // namespace
 
 float ImageOperator::calculate_background_std(Geoimage const& grey, float* smallest) {
@@ -73,21 +88,9 @@ void ImageOperator::fetch_image_patch_central(Geoimage const& grey, double area_
     if (!(area_ratio >= 0.0))
         throw Geometricexception("the area ratio of a central patch must not be negative");
     require_packed_grey(grey);
-    if (&out == &grey) {
-        Geoimage const source(grey);
-        fetch_image_patch_central(source, area_ratio, out);
-        return;
-    }
-    double const share = std::sqrt(area_ratio);
-    int const h = grey.Height();
-    int const w = grey.Width();
-    int const mx = central_margin(w, share);
-    int const my = central_margin(h, share);
-    int const patch_w = std::min(w - 2 * mx + 1, w - mx);
-    int const patch_h = std::min(h - 2 * my + 1, h - my);
-    out.new_grey_img(patch_h, patch_w);
-    for (int k = 0; k < patch_h; ++k)
-        std::memcpy(out.get_nth_line(k), grey.get_nth_line(my + k) + mx, static_cast<std::size_t>(patch_w));
+    detail::produce_apart(grey, out, [area_ratio](Geoimage const& page, Geoimage& patch) {
+        copy_central_patch(page, area_ratio, patch);
+    });
 }
 
 bool ImageOperator::is_complete_background(Geoimage const& image) {
@@ -107,10 +110,12 @@ float ImageOperator::mean(Geoimage const& image) {
 void ImageOperator::substract(Geoimage const& a, Geoimage& b) {
     if (a.size() < b.size() || (b.size() > 0 && (a.Empty() || b.Empty())))
         throw Geometricexception("the image to subtract from holds fewer bytes than the result");
-    unsigned char const* const pa = a.begin();
-    unsigned char* const pb = b.begin();
-    for (int i = 0; i < b.size(); ++i)
-        pb[i] = static_cast<unsigned char>(pa[i] > pb[i] ? pa[i] - pb[i] : 0);
+    detail::produce_apart(a, b, [](Geoimage const& from, Geoimage& result) {
+        unsigned char const* const pa = from.begin();
+        unsigned char* const pb = result.begin();
+        for (int i = 0; i < result.size(); ++i)
+            pb[i] = static_cast<unsigned char>(pa[i] > pb[i] ? pa[i] - pb[i] : 0);
+    });
 }
 
 // Label propagation lives with the image operators: it is a whole-image

@@ -11,6 +11,7 @@
 
 #include "imaging/detail/ConstantDivisor.h"
 #include "imaging/detail/Sizes.h"
+#include "imaging/detail/Aliasing.h"
 #include "imaging/pixelops/ImageArguments.h"
 #include "velmo/imaging/image/Geometricexception.h"
 
@@ -193,7 +194,7 @@ void AverageFiltering::use_native(Geoimage const& in, Geoimage& out, int wx, int
         use_summed_area_table(in, out, wx, wy);
         return;
     }
-    produce_apart(in, out, [wx, wy](Geoimage const& source, Geoimage& mean) { mean_by_regions(source, mean, wx, wy); });
+    detail::produce_apart(in, out, [wx, wy](Geoimage const& source, Geoimage& mean) { mean_by_regions(source, mean, wx, wy); });
 }
 
 void AverageFiltering::perform_averaging(unsigned char const* src, int src_width, int src_height, unsigned char* dst,

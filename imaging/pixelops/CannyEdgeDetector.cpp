@@ -7,6 +7,7 @@
 #include <new>
 #include <vector>
 
+#include "imaging/detail/Aliasing.h"
 #include "imaging/detail/Intrinsics.h"
 #include "imaging/detail/Words.h"
 #include "velmo/imaging/image/Geometricexception.h"
@@ -297,31 +298,33 @@ Scratch make_scratch(int width) {
     }
 }
 
-}  // namespace
-
-void CannyEdgeDetector::perform_edge_detect(int low, int high, Geoimage const& in, Geoimage& out) {
-    if (in.obtain_type() != Geoimage::GREY || (in.PixelNum() > 0 && in.Empty()))
-        throw Geometricexception("edge detection needs a grey image");
+// The map gets a buffer of its own.
+void detect_edges(int low, int high, Geoimage const& in, Geoimage& out) {
     int const width = in.Width();
     int const height = in.Height();
     Scratch scratch = make_scratch(width);
-    // The map gets a buffer of its own; a page that shares out's pixels is read from a copy.
-    bool const shared = &in == &out || (!in.Empty() && in.obtain_buffer() == out.obtain_buffer());
-    Geoimage const copy = shared ? in : Geoimage();
-    Geoimage const& source = shared ? copy : in;
     out = Geoimage();
-    out.reset(height, width, Geoimage::GREY, source.X_Resolution(), source.Y_Resolution());
+    out.reset(height, width, Geoimage::GREY, in.X_Resolution(), in.Y_Resolution());
     if (width < 4 || height < 4)
         return;
     std::uint8_t* const edges = out.obtain_buffer();
     try {
         std::vector<std::ptrdiff_t> const strong =
-            mark_candidates(source.obtain_buffer(), width, height, low, high, scratch, edges);
+            mark_candidates(in.obtain_buffer(), width, height, low, high, scratch, edges);
         apply_hysteresis(edges, width, height, strong);
     } catch (std::bad_alloc const&) {
         out = Geoimage();
         throw Geometricexception(kNoMemory);
     }
+}
+
+}  // namespace
+
+void CannyEdgeDetector::perform_edge_detect(int low, int high, Geoimage const& in, Geoimage& out) {
+    if (in.obtain_type() != Geoimage::GREY || (in.PixelNum() > 0 && in.Empty()))
+        throw Geometricexception("edge detection needs a grey image");
+    detail::produce_apart(in, out,
+                          [low, high](Geoimage const& page, Geoimage& edges) { detect_edges(low, high, page, edges); });
 }
 
 }  // namespace geometric

@@ -8,6 +8,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "imaging/detail/Aliasing.h"
 #include "imaging/detail/Sizes.h"
 #include "imaging/pixelops/ImageArguments.h"
 #include "velmo/imaging/image/Geometricexception.h"
@@ -121,15 +122,11 @@ void Color2gray::transform_color_gray(Geoimage& image) const {
 void Color2gray::transform_color_gray(Geoimage const& in, Geoimage& out) const {
     if (gray_method_ != luminance_method)
         return;
-    // A fresh grey image in out would release the pixels before they are
-    // read; a grey input is only aliased and needs no care.
-    if (in.obtain_type() == Geoimage::GREY || !shares_pixels(in, out)) {
+    // A grey input is only aliased and needs no care.
+    if (in.obtain_type() == Geoimage::GREY)
         norm_color_gray(in, out);
-        return;
-    }
-    Geoimage grey;
-    norm_color_gray(in, grey);
-    out = grey;
+    else
+        detail::produce_apart(in, out, [](Geoimage const& page, Geoimage& grey) { norm_color_gray(page, grey); });
 }
 
 void Color2gray::norm_color_gray(Geoimage& image) {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "imaging/detail/Aliasing.h"
 #include "imaging/pixelops/GeoMorphologicalRows.h"
 #include "velmo/imaging/image/Geometricexception.h"
 
@@ -10,9 +11,15 @@ namespace geometric {
 
 bool GeoDespeckle::removeIsolatedPixel(Geoimage const& in, Geoimage& out) {
     require_bitonal(in);
-    if (&out != &in)
-        shape_like(in, out);
-    return removeIsolatedPixel(in.obtain_buffer(), in.Height(), in.Width(), in.byte_width(), out.obtain_buffer());
+    // In place, the raw form keeps the rows it still reads apart itself.
+    if (detail::same_pixels(in, out))
+        return removeIsolatedPixel(in.obtain_buffer(), in.Height(), in.Width(), in.byte_width(), in.obtain_buffer());
+    detail::produce_apart(in, out, [](Geoimage const& page, Geoimage& cleaned) {
+        shape_like(page, cleaned);
+        removeIsolatedPixel(page.obtain_buffer(), page.Height(), page.Width(), page.byte_width(),
+                            cleaned.obtain_buffer());
+    });
+    return true;
 }
 
 bool GeoDespeckle::removeIsolatedPixel(unsigned char* in, int rows, int /*width*/, int bytes_per_row,
@@ -22,6 +29,12 @@ bool GeoDespeckle::removeIsolatedPixel(unsigned char* in, int rows, int /*width*
     if (bytes_per_row % 4 != 0 || in == nullptr || out == nullptr)
         throw Geometricexception("despeckling needs rows of whole 32-bit words");
     std::size_t const row_bytes = static_cast<std::size_t>(bytes_per_row);
+    // Rows that only overlap would be read after they were written.
+    std::vector<unsigned char> apart;
+    if (out != in && detail::bytes_overlap(in, row_bytes * rows, out, row_bytes * rows)) {
+        apart.assign(in, in + row_bytes * rows);
+        in = apart.data();
+    }
     auto row_at = [&](unsigned char* base, int y) { return base + static_cast<std::size_t>(y) * row_bytes; };
     if (out != in) {
         std::memcpy(out, in, row_bytes);

@@ -4,7 +4,9 @@
 #include <cstring>
 #include <vector>
 
+#include "imaging/detail/Aliasing.h"
 #include "imaging/detail/BitRows.h"
+#include "imaging/detail/Sizes.h"
 #include "imaging/pixelops/GeoMorphologicalRows.h"
 #include "velmo/imaging/image/Geometricexception.h"
 
@@ -256,6 +258,13 @@ void GeoMorphological::dilate_xy(unsigned char const* in, unsigned char* out, in
         return;
     if (bytes_per_row % 4 != 0 || in == nullptr || out == nullptr)
         throw Geometricexception("dilation needs rows of whole 32-bit words");
+    // Rows written into out would otherwise be read again as in's.
+    std::size_t const bytes = detail::to_size(rows) * detail::to_size(bytes_per_row);
+    std::vector<unsigned char> apart;
+    if (detail::bytes_overlap(in, bytes, out, bytes)) {
+        apart.assign(in, in + bytes);
+        in = apart.data();
+    }
     std::vector<unsigned char> mask(static_cast<std::size_t>(bytes_per_row));
     for (int y = 0; y < rows; ++y) {
         unsigned char const* row = in + static_cast<std::ptrdiff_t>(y) * bytes_per_row;
@@ -268,11 +277,11 @@ void GeoMorphological::dilate_xy(unsigned char const* in, unsigned char* out, in
 }
 
 void GeoMorphological::dilate_xy(Geoimage const& in, Geoimage& out) {
-    if (&in == &out)
-        throw Geometricexception("dilation needs an output apart from its input");
     require_bitonal(in);
-    shape_like(in, out);
-    dilate_xy(in.obtain_buffer(), out.obtain_buffer(), in.Height(), in.byte_width());
+    detail::produce_apart(in, out, [](Geoimage const& page, Geoimage& dilated) {
+        shape_like(page, dilated);
+        dilate_xy(page.obtain_buffer(), dilated.obtain_buffer(), page.Height(), page.byte_width());
+    });
 }
 
 namespace {
@@ -285,10 +294,12 @@ void combine(Geoimage& a, Geoimage const& b, Op op) {
     std::size_t const bytes = a.Height() > 0 ? static_cast<std::size_t>(a.byte_width()) * a.Height() : 0;
     if (bytes > 0 && (a.Empty() || b.Empty()))
         throw Geometricexception("images have no pixels");
-    unsigned char* target = a.obtain_buffer();
-    unsigned char const* source = b.obtain_buffer();
-    for (std::size_t i = 0; i < bytes; ++i)
-        target[i] = op(target[i], source[i]);
+    detail::produce_apart(b, a, [bytes, op](Geoimage const& other, Geoimage& target) {
+        unsigned char* t = target.obtain_buffer();
+        unsigned char const* o = other.obtain_buffer();
+        for (std::size_t i = 0; i < bytes; ++i)
+            t[i] = op(t[i], o[i]);
+    });
 }
 
 }  // namespace

@@ -8,26 +8,6 @@
 
 namespace geometric {
 
-// True when writing out would change in's pixels: the same image, or an image
-// that aliases in's rows.
-inline bool shares_pixels(Geoimage const& in, Geoimage const& out) {
-    return &in == &out || (!in.Empty() && in.begin() == out.begin());
-}
-
-// produce (in, out) reshapes out before it reads in, which would release or
-// clear in's rows when out shares them; such an out gets the result by
-// assignment from a separate image.
-template <typename Produce>
-void produce_apart(Geoimage const& in, Geoimage& out, Produce produce) {
-    if (!shares_pixels(in, out)) {
-        produce(in, out);
-        return;
-    }
-    Geoimage result;
-    produce(in, result);
-    out = result;
-}
-
 // Operations on grey pages read width x height packed bytes; a bitonal
 // buffer holds fewer and would be read past its end.
 inline void require_byte_pixels(Geoimage const& image) {

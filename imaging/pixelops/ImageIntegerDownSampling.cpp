@@ -7,6 +7,7 @@
 
 #include "imaging/detail/ConstantDivisor.h"
 #include "imaging/detail/Sizes.h"
+#include "imaging/detail/Aliasing.h"
 #include "imaging/pixelops/ImageArguments.h"
 #include "velmo/imaging/image/Geometricexception.h"
 
@@ -24,7 +25,7 @@ void reduce_into(Geoimage const& in, Geoimage& out, int rate, Reduce reduce) {
     if (rate < 1)
         throw Geometricexception("the downsampling rate must be at least 1");
     require_byte_pixels(in);
-    produce_apart(in, out, [&](Geoimage const& source, Geoimage& reduced) {
+    detail::produce_apart(in, out, [&](Geoimage const& source, Geoimage& reduced) {
         reduced.new_grey_img(source.Height() / rate, source.Width() / rate);
         reduce(source, reduced, rate);
     });
@@ -124,17 +125,15 @@ void block_means_from_table(Geoimage const& in, Geoimage& out, int rate) {
     }
 }
 
-}  // namespace
-
-void ImageIntegerDownSampling::DownSampling2(Geoimage const& in, Geoimage& out) {
-    require_byte_pixels(in);
+// 2 x 2 means into out. A buffer that holds the result is kept: the
+// input's own when working in place (the output never overtakes the pixels
+// still to be read) or a caller's.
+void halve(Geoimage const& in, Geoimage& out, bool in_place) {
     std::size_t const in_width = to_size(in.Width());
     int const width = in.Width() / 2;
     int const height = in.Height() / 2;
     unsigned char const* src = in.begin();
-    // A buffer that holds the result is kept: the input's own (the output
-    // never overtakes the pixels still to be read) or a caller's.
-    bool const keep = !out.Empty() && (shares_pixels(in, out) || to_size(out.size()) >= to_size(width) * to_size(height));
+    bool const keep = !out.Empty() && (in_place || to_size(out.size()) >= to_size(width) * to_size(height));
     if (keep) {
         out.change_dimension_info(width, height);
         out.color_2_gray_type();
@@ -151,6 +150,16 @@ void ImageIntegerDownSampling::DownSampling2(Geoimage const& in, Geoimage& out) 
             o[i] = static_cast<unsigned char>(sum >> 2);
         }
     }
+}
+
+}  // namespace
+
+void ImageIntegerDownSampling::DownSampling2(Geoimage const& in, Geoimage& out) {
+    require_byte_pixels(in);
+    if (detail::same_pixels(in, out))
+        halve(in, out, true);
+    else
+        detail::produce_apart(in, out, [](Geoimage const& source, Geoimage& halved) { halve(source, halved, false); });
 }
 
 void ImageIntegerDownSampling::DownSampling2(Geoimage& image) { DownSampling2(image, image); }

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "imaging/detail/Sizes.h"
+#include "imaging/detail/Aliasing.h"
 #include "imaging/pixelops/ImageArguments.h"
 
 namespace geometric {
@@ -57,7 +58,7 @@ bool is_transposed_grey(Geoimage const& in, Geoimage const& out) {
 template <typename Fill>
 void transpose_into(Geoimage const& in, Geoimage& out, bool keep_fitting_output, Fill fill) {
     require_byte_pixels(in);
-    produce_apart(in, out, [&](Geoimage const& source, Geoimage& transposed) {
+    detail::produce_apart(in, out, [&](Geoimage const& source, Geoimage& transposed) {
         if (!keep_fitting_output || !is_transposed_grey(source, transposed))
             transposed.new_grey_img(source.Width(), source.Height());
         fill(source, transposed);

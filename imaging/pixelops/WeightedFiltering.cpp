@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "imaging/detail/Aliasing.h"
 #include "imaging/pixelops/ImageArguments.h"
 #include "velmo/imaging/image/Geometricexception.h"
 
@@ -41,7 +42,7 @@ void WeightedFiltering::perform_filtering_3_by_3(Geoimage const& in, Geoimage& o
     if (w == -8)
         throw Geometricexception("the centre weight must not be -8");
     require_byte_pixels(in);
-    produce_apart(in, out, [w](Geoimage const& source, Geoimage& smoothed) { weighted_3_by_3(source, smoothed, w); });
+    detail::produce_apart(in, out, [w](Geoimage const& source, Geoimage& smoothed) { weighted_3_by_3(source, smoothed, w); });
 }
 
 void WeightedFiltering::perform_filtering_5_by_5(Geoimage const& /*in*/, Geoimage& /*out*/, int /*w*/) {}
