@@ -8,19 +8,14 @@
 #include <limits>
 
 #include "imaging/detail/BitRows.h"
+#include "imaging/detail/Checks.h"
 #include "velmo/boundary/correction/QuadrangleDimension.h"
 #include "velmo/imaging/image/GeoimageTypeTransformer.h"
-#include "velmo/imaging/image/Geometricexception.h"
 #include "velmo/imaging/pixelops/Color2gray.h"
 
 namespace geometric {
 
 namespace {
-
-void require_four_points(std::vector<Geocoordinate<float>> const& points) {
-    if (points.size() < 4)
-        throw Geometricexception("the projective correction needs four control points");
-}
 
 // Truncation toward zero that keeps far-off (and undefined) positions far
 // outside any image instead of overflowing.
@@ -117,7 +112,7 @@ void ProjectiveCorrection::set_fill(unsigned char const* bytes, int count) {
 }
 
 void ProjectiveCorrection::obtain_output_img_dimension(int& width, int& height) {
-    require_four_points(control_points_);
+    detail::require(control_points_.size() >= 4, detail::message::four_corners);
     calculate_quadrangle_dimension(control_points_, width, height, nullptr, nullptr);
 }
 
@@ -133,8 +128,8 @@ bool ProjectiveCorrection::run_correction() {
         return false;
 
     int const bytes = Geoimage::stride_of(type, 1);
-    if (static_cast<std::int64_t>(width) * height * bytes > std::numeric_limits<int>::max())
-        throw Geometricexception("the corrected image would be too large");
+    detail::require(static_cast<std::int64_t>(width) * height * bytes <= std::numeric_limits<int>::max(),
+                    "the corrected image would be too large");
     if (output_owns_buffer_) {
         if (type == Geoimage::COLOR)
             output_->new_color_img(height, width);

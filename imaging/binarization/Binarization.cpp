@@ -3,7 +3,7 @@
 #include <boost/make_shared.hpp>
 
 #include "imaging/detail/Aliasing.h"
-#include "velmo/imaging/image/Geometricexception.h"
+#include "imaging/detail/Checks.h"
 #include "velmo/imaging/pixelops/Color2gray.h"
 #include "velmo/imaging/pixelops/GeoDespeckle.h"
 
@@ -11,26 +11,19 @@ namespace geometric {
 
 namespace {
 
-char const* const kNoOutput = "the output image is empty";
-
 }  // namespace
 
 Binarization::Binarization(Geoimage const* input, Geoimage* output) : input_image(input), output_image(output) {
-    if (output == nullptr)
-        throw Geometricexception(kNoOutput);
+    detail::require(output != nullptr, detail::message::no_output);
 }
 
 Binarization::~Binarization() = default;
 
 void Binarization::require_images() const {
-    if (output_image == nullptr)
-        throw Geometricexception(kNoOutput);
-    if (input_image == nullptr)
-        throw Geometricexception("the input image is empty");
-    if (input_image->obtain_type() == Geoimage::NONE)
-        throw Geometricexception("Unknown image data type");
-    if (input_image->Empty() && input_image->size() > 0)
-        throw Geometricexception("the input image has no pixels");
+    detail::require(output_image != nullptr, detail::message::no_output);
+    detail::require(input_image != nullptr, detail::message::no_input);
+    detail::require(input_image->obtain_type() != Geoimage::NONE, detail::message::unknown_type);
+    detail::require(!(input_image->Empty() && input_image->size() > 0), detail::message::no_pixels);
 }
 
 void Binarization::transform_grayscale_img(Geoimage** grey) {
@@ -82,8 +75,7 @@ void Binarization::obtain_grayscale_img(Geoimage** grey) {
 void Binarization::perform_despeckling() {
     if (!despeckle_flag)
         return;
-    if (output_image == nullptr)
-        throw Geometricexception(kNoOutput);
+    detail::require(output_image != nullptr, detail::message::no_output);
     GeoDespeckle::removeIsolatedPixel(*output_image, *output_image);
 }
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "imaging/detail/BitRows.h"
+#include "imaging/detail/Checks.h"
 #include "imaging/detail/Sizes.h"
-#include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric {
 
@@ -77,17 +77,15 @@ unsigned char OtsuBinarization::calculate_otsu_threshold(unsigned char const* pi
 }
 
 void OtsuBinarization::obtain_threshold(Geoimage const& image, unsigned char& threshold) {
-    std::size_t const count = detail::pixel_count(image);
-    if (count > 0 && (image.Empty() || static_cast<std::size_t>(image.size()) < count))
-        throw Geometricexception("the image holds fewer than height x width bytes");
-    threshold = calculate_otsu_threshold(image.begin(), count);
+    detail::require_byte_rows(image);
+    threshold = calculate_otsu_threshold(image.begin(), detail::pixel_count(image));
 }
 
 bool OtsuBinarization::run_binarization_imp(Geoimage* grey) {
     int const height = input_image->Height();
     int const width = input_image->Width();
-    if (grey == nullptr || grey->Height() != height || grey->Width() != width)
-        throw Geometricexception("the grey image does not match the input image");
+    detail::require(grey != nullptr && grey->Height() == height && grey->Width() == width,
+                    detail::message::layouts_differ);
     unsigned char threshold = 0;
     obtain_threshold(*grey, threshold);
     // The first and last rows stay white, as do pages of fewer than three rows.

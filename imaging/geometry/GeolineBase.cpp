@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "imaging/detail/Angles.h"
-#include "velmo/imaging/image/Geometricexception.h"
+#include "imaging/detail/Checks.h"
 
 namespace geometric {
 
@@ -45,8 +45,7 @@ void GeolineBase::obtain_coefficients(std::vector<double>& out) const {
 }
 
 void GeolineBase::set_coef(std::vector<double> const& coefficients) {
-    if (coefficients.size() < 3)
-        throw Geometricexception("a line needs three coefficients");
+    detail::require(coefficients.size() >= 3, "a line needs three coefficients");
     a = coefficients[0];
     b = coefficients[1];
     c = coefficients[2];

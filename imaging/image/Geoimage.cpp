@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "imaging/detail/BitRows.h"
+#include "imaging/detail/Checks.h"
 #include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric {
@@ -17,7 +18,6 @@ char const* const kConstructFailure = "error while constructing image, could not
 char const* const kCopyFailure = "error while copying image, could not allocate enough memory";
 char const* const kCreateFailure = "error while creating image, could not allocate enough memory";
 char const* const kResetFailure = "error while reseting image, could not allocate enough memory";
-char const* const kUnknownType = "Unknown image data type";
 char const* const kBadDimensions = "invalid image dimensions";
 
 // Buffer size of an image; rows that do not fit the int fields can be neither
@@ -161,7 +161,7 @@ unsigned char Geoimage::obtain_pixel(int x, int y, int channel) const {
     case COLOR:
         return buffer_[(static_cast<std::ptrdiff_t>(width_) * y + x) * 3 + channel - 1];
     default:
-        throw Geometricexception(kUnknownType);
+        detail::fail(detail::message::unknown_type);
     }
 }
 
@@ -222,14 +222,12 @@ void Geoimage::obtain_band_data(std::vector<unsigned char>& out, int band) const
 }
 
 unsigned char Geoimage::max() const {
-    if (buffer_ == nullptr || size_ == 0)
-        throw Geometricexception("the image holds no pixels");
+    detail::require_some_pixels(*this);
     return *std::max_element(buffer_, buffer_ + size_);
 }
 
 unsigned char Geoimage::min() const {
-    if (buffer_ == nullptr || size_ == 0)
-        throw Geometricexception("the image holds no pixels");
+    detail::require_some_pixels(*this);
     return *std::min_element(buffer_, buffer_ + size_);
 }
 
@@ -364,7 +362,7 @@ bool operator==(Geoimage const& a, Geoimage const& b) {
     if (a.Height() <= 0 || a.Width() <= 0)
         return true;
     if (a.obtain_type() == Geoimage::NONE)
-        throw Geometricexception(kUnknownType);
+        detail::fail(detail::message::unknown_type);
     if (a.obtain_type() == Geoimage::BITONAL)
         return same_bitonal_rows(a, b);
     std::size_t const row_bytes = static_cast<std::size_t>(Geoimage::stride_of(a.obtain_type(), a.Width()));

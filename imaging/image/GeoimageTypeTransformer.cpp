@@ -4,7 +4,7 @@
 
 #include "imaging/detail/Aliasing.h"
 #include "imaging/detail/BitRows.h"
-#include "velmo/imaging/image/Geometricexception.h"
+#include "imaging/detail/Checks.h"
 
 namespace geometric {
 
@@ -20,9 +20,8 @@ void GeoimageTypeTransformer::transform_2_header_image(Geoimage const& img, GeoI
 
 void GeoimageTypeTransformer::transform_geo_binary_2_gray(Geoimage const& bin, Geoimage& grey) {
     // Only bitonal rows can be read bit by bit; other types have no bits to read.
-    bool const has_pixels = bin.Width() > 0 && bin.Height() > 0;
-    if (has_pixels && (bin.obtain_type() != Geoimage::BITONAL || bin.Empty()))
-        throw Geometricexception("Unknown image data type");
+    if (bin.Width() > 0 && bin.Height() > 0)
+        detail::require_type(bin, Geoimage::BITONAL, detail::message::unknown_type);
     detail::produce_apart(bin, grey, [](Geoimage const& bitonal, Geoimage& out) {
         out.new_grey_img(bitonal.Height(), bitonal.Width());
         int const w = bitonal.Width();
@@ -39,9 +38,10 @@ void GeoimageTypeTransformer::transform_geo_gray_2_binary(Geoimage const& grey, 
     detail::produce_apart(grey, bin, [](Geoimage const& values, Geoimage& out) {
         if (out.owns_buffer())
             out.reset(values.Height(), values.Width(), Geoimage::BITONAL, values.X_Resolution(), values.Y_Resolution());
-        else if (out.obtain_type() != Geoimage::BITONAL || out.Width() != values.Width() ||
-                 out.Height() != values.Height())
-            throw Geometricexception("the output image does not match the input image");
+        else
+            detail::require(out.obtain_type() == Geoimage::BITONAL && out.Width() == values.Width() &&
+                                out.Height() == values.Height(),
+                            detail::message::layouts_differ);
         int const w = values.Width();
         for (int y = 0; y < values.Height(); ++y)
             detail::pack_bits_at_least(values.obtain_buffer() + static_cast<std::ptrdiff_t>(y) * w, w,

@@ -8,21 +8,16 @@
 #include <vector>
 
 #include "imaging/detail/Aliasing.h"
-#include "velmo/imaging/image/Geometricexception.h"
+#include "imaging/detail/Checks.h"
 
 namespace geometric {
 
 namespace {
 
-void require_pixels(Geoimage const& image) {
-    if (image.Empty() || image.size() == 0)
-        throw Geometricexception("the image holds no pixels");
-}
-
+// A grey page with at least one pixel: the patches address it by position.
 void require_packed_grey(Geoimage const& image) {
-    if (image.obtain_type() != Geoimage::GREY)
-        throw Geometricexception("the operation needs a grey image");
-    require_pixels(image);
+    detail::require(image.obtain_type() == Geoimage::GREY, detail::message::needs_grey);
+    detail::require_some_pixels(image);
 }
 
 // Deviation of a side x side patch, summed in single precision in row order.
@@ -85,8 +80,7 @@ float ImageOperator::calculate_background_std(Geoimage const& grey, float* small
 }
 
 void ImageOperator::fetch_image_patch_central(Geoimage const& grey, double area_ratio, Geoimage& out) {
-    if (!(area_ratio >= 0.0))
-        throw Geometricexception("the area ratio of a central patch must not be negative");
+    detail::require(area_ratio >= 0.0, "the area ratio of a central patch must not be negative");
     require_packed_grey(grey);
     detail::produce_apart(grey, out, [area_ratio](Geoimage const& page, Geoimage& patch) {
         copy_central_patch(page, area_ratio, patch);
@@ -99,7 +93,7 @@ bool ImageOperator::is_complete_background(Geoimage const& image) {
 }
 
 float ImageOperator::mean(Geoimage const& image) {
-    require_pixels(image);
+    detail::require_some_pixels(image);
     unsigned char const* const p = image.begin();
     double sum = 0.0;
     for (int i = 0; i < image.size(); ++i)
@@ -108,8 +102,8 @@ float ImageOperator::mean(Geoimage const& image) {
 }
 
 void ImageOperator::substract(Geoimage const& a, Geoimage& b) {
-    if (a.size() < b.size() || (b.size() > 0 && (a.Empty() || b.Empty())))
-        throw Geometricexception("the image to subtract from holds fewer bytes than the result");
+    detail::require(a.size() >= b.size() && (b.size() == 0 || (!a.Empty() && !b.Empty())),
+                    "the image to subtract from holds fewer bytes than the result");
     detail::produce_apart(a, b, [](Geoimage const& from, Geoimage& result) {
         unsigned char const* const pa = from.begin();
         unsigned char* const pb = result.begin();
@@ -123,8 +117,7 @@ void ImageOperator::substract(Geoimage const& a, Geoimage& b) {
 void Geoimage::propagate() {
     if (Empty() || size_ == 0)
         return;
-    if (type_ != GREY)
-        throw Geometricexception("label propagation needs a grey image");
+    detail::require(type_ == GREY, detail::message::needs_grey);
     int const w = width_;
     int const h = height_;
     unsigned char* const p = buffer_;

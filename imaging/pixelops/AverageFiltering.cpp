@@ -9,11 +9,10 @@
 
 #include <boost/circular_buffer.hpp>
 
+#include "imaging/detail/Aliasing.h"
+#include "imaging/detail/Checks.h"
 #include "imaging/detail/ConstantDivisor.h"
 #include "imaging/detail/Sizes.h"
-#include "imaging/detail/Aliasing.h"
-#include "imaging/pixelops/ImageArguments.h"
-#include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric {
 
@@ -37,9 +36,8 @@ private:
 };
 
 void require_mean_arguments(Geoimage const& in, int wx, int wy) {
-    if (wx < 1 || wy < 1 || wx % 2 == 0 || wy % 2 == 0)
-        throw Geometricexception("mean filter windows must have odd sizes");
-    require_byte_pixels(in);
+    detail::require(wx >= 1 && wy >= 1 && wx % 2 == 1 && wy % 2 == 1, "mean filter windows must have odd sizes");
+    detail::require_byte_rows(in);
 }
 
 // Index i of the infinite mirror of 0 .. n - 1 that does not repeat the edge
@@ -261,8 +259,7 @@ template <typename T>
 void perform_box_filtering(T const* src, int src_width, int src_height, T* dst, int out_width, int /*out_height*/,
                            int wx, int wy, int ox, int oy) {
     // Wider output rows would read column sums beyond the source's last column.
-    if (out_width > src_width - wx + 1)
-        throw Geometricexception("the box filter's output rows are wider than its windows allow");
+    detail::require(out_width <= src_width - wx + 1, "the box filter's output rows are wider than its windows allow");
     if (src_height < wy || out_width < 1)
         return;
     std::size_t const width = to_size(src_width);

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "imaging/detail/Aliasing.h"
+#include "imaging/detail/Checks.h"
 #include "imaging/detail/Intrinsics.h"
 #include "imaging/detail/Words.h"
-#include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric {
 
@@ -288,21 +288,12 @@ void apply_hysteresis(std::uint8_t* edges, int width, int height, std::vector<st
         edges[k] = edges[k] == kEdge ? kEdge : kNone;
 }
 
-char const* const kNoMemory = "error while detecting edges, could not allocate enough memory";
-
-Scratch make_scratch(int width) {
-    try {
-        return Scratch(width);
-    } catch (std::bad_alloc const&) {
-        throw Geometricexception(kNoMemory);
-    }
-}
-
-// The map gets a buffer of its own.
+// The map gets a buffer of its own. Out of memory half way, out keeps no
+// part of a map.
 void detect_edges(int low, int high, Geoimage const& in, Geoimage& out) {
     int const width = in.Width();
     int const height = in.Height();
-    Scratch scratch = make_scratch(width);
+    Scratch scratch(width);
     out = Geoimage();
     out.reset(height, width, Geoimage::GREY, in.X_Resolution(), in.Y_Resolution());
     if (width < 4 || height < 4)
@@ -314,15 +305,14 @@ void detect_edges(int low, int high, Geoimage const& in, Geoimage& out) {
         apply_hysteresis(edges, width, height, strong);
     } catch (std::bad_alloc const&) {
         out = Geoimage();
-        throw Geometricexception(kNoMemory);
+        throw;
     }
 }
 
 }  // namespace
 
 void CannyEdgeDetector::perform_edge_detect(int low, int high, Geoimage const& in, Geoimage& out) {
-    if (in.obtain_type() != Geoimage::GREY || (in.PixelNum() > 0 && in.Empty()))
-        throw Geometricexception("edge detection needs a grey image");
+    detail::require_grey(in);
     detail::produce_apart(in, out,
                           [low, high](Geoimage const& page, Geoimage& edges) { detect_edges(low, high, page, edges); });
 }

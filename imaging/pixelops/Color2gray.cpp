@@ -9,9 +9,8 @@
 #endif
 
 #include "imaging/detail/Aliasing.h"
+#include "imaging/detail/Checks.h"
 #include "imaging/detail/Sizes.h"
-#include "imaging/pixelops/ImageArguments.h"
-#include "velmo/imaging/image/Geometricexception.h"
 #include "velmo/imaging/image/GeoimageTypeTransformer.h"
 
 namespace geometric {
@@ -157,16 +156,14 @@ void Color2gray::norm_color_gray(Geoimage const& in, Geoimage& out) {
         break;
     default:
         // No pixel format: there are no bits to read behind the pixels.
-        if (in.PixelNum() > 0)
-            throw Geometricexception("Unknown image data type");
+        detail::require(in.PixelNum() == 0, detail::message::unknown_type);
         out.new_grey_img(in.Height(), in.Width());
         break;
     }
 }
 
 void Color2gray::find_bright_color(int n, unsigned char const* rgb, unsigned char* out) {
-    if (n < 1)
-        throw Geometricexception("find_bright_color needs at least one colour");
+    detail::require(n >= 1, "find_bright_color needs at least one colour");
     unsigned char const* best = rgb;
     for (int i = 1; i < n; ++i) {
         unsigned char const* c = rgb + 3 * i;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "imaging/detail/Checks.h"
 #include "imaging/detail/Sizes.h"
-#include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric {
 
@@ -14,8 +14,7 @@ namespace {
 // fewer than three bytes per pixel.
 template <typename Convert>
 void for_each_colour_pixel(Geoimage& image, Convert convert) {
-    if (image.obtain_type() != Geoimage::COLOR)
-        throw Geometricexception("colour transform needs a colour image");
+    detail::require(image.obtain_type() == Geoimage::COLOR, detail::message::needs_colour);
     std::size_t const n = detail::pixel_count(image);
     unsigned char* p = image.begin();
     for (std::size_t i = 0; i < n; ++i, p += 3)

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "imaging/detail/Aliasing.h"
+#include "imaging/detail/Checks.h"
 #include "imaging/pixelops/GeoMorphologicalRows.h"
-#include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric {
 
 bool GeoDespeckle::removeIsolatedPixel(Geoimage const& in, Geoimage& out) {
-    require_bitonal(in);
+    detail::require_bitonal(in);
     // In place, the raw form keeps the rows it still reads apart itself.
     if (detail::same_pixels(in, out))
         return removeIsolatedPixel(in.obtain_buffer(), in.Height(), in.Width(), in.byte_width(), in.obtain_buffer());
@@ -26,8 +26,8 @@ bool GeoDespeckle::removeIsolatedPixel(unsigned char* in, int rows, int /*width*
                                        unsigned char* out) {
     if (rows <= 0 || bytes_per_row <= 0)
         return true;
-    if (bytes_per_row % 4 != 0 || in == nullptr || out == nullptr)
-        throw Geometricexception("despeckling needs rows of whole 32-bit words");
+    detail::require(in != nullptr && out != nullptr, detail::message::no_pixels);
+    detail::require(bytes_per_row % 4 == 0, detail::message::unpadded_rows);
     std::size_t const row_bytes = static_cast<std::size_t>(bytes_per_row);
     // Rows that only overlap would be read after they were written.
     std::vector<unsigned char> apart;

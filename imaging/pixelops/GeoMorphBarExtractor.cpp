@@ -1,7 +1,7 @@
 #include "velmo/imaging/pixelops/GeoMorphBarExtractor.h"
 
 #include "imaging/detail/Aliasing.h"
-#include "imaging/pixelops/GeoMorphologicalRows.h"
+#include "imaging/detail/Checks.h"
 #include "velmo/imaging/pixelops/GeoMorphological.h"
 
 namespace geometric {
@@ -15,7 +15,7 @@ using BarPara = GeoMorphBarExtractor::BarPara;
 
 // out = the thin or short structures of in that the openings remove.
 void thin_structures(BarPara const& para, Geoimage const& in, Geoimage& out) {
-    require_bitonal(in);
+    detail::require_bitonal(in);
     GeoMorphological morph;
     out = in;
     morph.open_x(out, para.opening_length);

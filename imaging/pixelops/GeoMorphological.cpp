@@ -6,18 +6,11 @@
 
 #include "imaging/detail/Aliasing.h"
 #include "imaging/detail/BitRows.h"
+#include "imaging/detail/Checks.h"
 #include "imaging/detail/Sizes.h"
 #include "imaging/pixelops/GeoMorphologicalRows.h"
-#include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric {
-
-void require_bitonal(Geoimage const& image) {
-    if (image.obtain_type() != Geoimage::BITONAL)
-        throw Geometricexception("operation needs a bitonal image");
-    if (image.Height() > 0 && image.Width() > 0 && image.Empty())
-        throw Geometricexception("bitonal image has no pixels");
-}
 
 void shape_like(Geoimage const& in, Geoimage& out) {
     bool const same = !out.Empty() && out.obtain_type() == Geoimage::BITONAL && out.Height() == in.Height() &&
@@ -34,12 +27,11 @@ int clip_add(int a, int L, int limit) { return static_cast<long long>(a) + L < l
 // Throws for a negative length or a window outside the rows; false for an
 // empty window, which changes nothing.
 bool check_window(int L, unsigned char const* data, int bytes_per_row, int x0, int x1, int y0, int y1) {
-    if (L < 0)
-        throw Geometricexception("morphology length must not be negative");
+    detail::require(L >= 0, "morphology length must not be negative");
     if (x1 <= x0 || y1 <= y0)
         return false;
-    if (data == nullptr || x0 < 0 || y0 < 0 || static_cast<long long>(x1) > 8LL * bytes_per_row)
-        throw Geometricexception("morphology window does not fit the rows");
+    detail::require(data != nullptr && x0 >= 0 && y0 >= 0 && static_cast<long long>(x1) <= 8LL * bytes_per_row,
+                    "morphology window does not fit the rows");
     return true;
 }
 
@@ -256,8 +248,8 @@ void GeoMorphological::open_y(Geoimage& image, int L) {
 void GeoMorphological::dilate_xy(unsigned char const* in, unsigned char* out, int rows, int bytes_per_row) {
     if (rows <= 0 || bytes_per_row <= 0)
         return;
-    if (bytes_per_row % 4 != 0 || in == nullptr || out == nullptr)
-        throw Geometricexception("dilation needs rows of whole 32-bit words");
+    detail::require(in != nullptr && out != nullptr, detail::message::no_pixels);
+    detail::require(bytes_per_row % 4 == 0, detail::message::unpadded_rows);
     // Rows written into out would otherwise be read again as in's.
     std::size_t const bytes = detail::to_size(rows) * detail::to_size(bytes_per_row);
     std::vector<unsigned char> apart;
@@ -277,7 +269,7 @@ void GeoMorphological::dilate_xy(unsigned char const* in, unsigned char* out, in
 }
 
 void GeoMorphological::dilate_xy(Geoimage const& in, Geoimage& out) {
-    require_bitonal(in);
+    detail::require_bitonal(in);
     detail::produce_apart(in, out, [](Geoimage const& page, Geoimage& dilated) {
         shape_like(page, dilated);
         dilate_xy(page.obtain_buffer(), dilated.obtain_buffer(), page.Height(), page.byte_width());
@@ -289,11 +281,9 @@ namespace {
 // a op= b over a's bytes, with b of a's layout.
 template <class Op>
 void combine(Geoimage& a, Geoimage const& b, Op op) {
-    if (a.byte_width() != b.byte_width() || a.Height() != b.Height())
-        throw Geometricexception("images differ in layout");
+    detail::require_same_layout(a, b);
     std::size_t const bytes = a.Height() > 0 ? static_cast<std::size_t>(a.byte_width()) * a.Height() : 0;
-    if (bytes > 0 && (a.Empty() || b.Empty()))
-        throw Geometricexception("images have no pixels");
+    detail::require(bytes == 0 || (!a.Empty() && !b.Empty()), detail::message::no_pixels);
     detail::produce_apart(b, a, [bytes, op](Geoimage const& other, Geoimage& target) {
         unsigned char* t = target.obtain_buffer();
         unsigned char const* o = other.obtain_buffer();

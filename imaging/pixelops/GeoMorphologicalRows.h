@@ -36,9 +36,6 @@ inline void neighbour_mask(unsigned char const* up, unsigned char const* row, un
     }
 }
 
-// Throws Geometricexception unless the image is bitonal with rows present.
-void require_bitonal(Geoimage const& image);
-
 // Makes `out` a white bitonal image of `in`'s size unless it already has
 // that size and layout.
 void shape_like(Geoimage const& in, Geoimage& out);

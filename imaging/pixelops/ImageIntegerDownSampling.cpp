@@ -5,11 +5,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "imaging/detail/Aliasing.h"
+#include "imaging/detail/Checks.h"
 #include "imaging/detail/ConstantDivisor.h"
 #include "imaging/detail/Sizes.h"
-#include "imaging/detail/Aliasing.h"
-#include "imaging/pixelops/ImageArguments.h"
-#include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric {
 
@@ -22,9 +21,8 @@ using detail::to_size;
 // lets reduce fill it.
 template <typename Reduce>
 void reduce_into(Geoimage const& in, Geoimage& out, int rate, Reduce reduce) {
-    if (rate < 1)
-        throw Geometricexception("the downsampling rate must be at least 1");
-    require_byte_pixels(in);
+    detail::require(rate >= 1, "the downsampling rate must be at least 1");
+    detail::require_byte_rows(in);
     detail::produce_apart(in, out, [&](Geoimage const& source, Geoimage& reduced) {
         reduced.new_grey_img(source.Height() / rate, source.Width() / rate);
         reduce(source, reduced, rate);
@@ -155,7 +153,7 @@ void halve(Geoimage const& in, Geoimage& out, bool in_place) {
 }  // namespace
 
 void ImageIntegerDownSampling::DownSampling2(Geoimage const& in, Geoimage& out) {
-    require_byte_pixels(in);
+    detail::require_byte_rows(in);
     if (detail::same_pixels(in, out))
         halve(in, out, true);
     else

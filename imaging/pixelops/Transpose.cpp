@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "imaging/detail/Sizes.h"
 #include "imaging/detail/Aliasing.h"
-#include "imaging/pixelops/ImageArguments.h"
+#include "imaging/detail/Checks.h"
+#include "imaging/detail/Sizes.h"
 
 namespace geometric {
 
@@ -57,7 +57,7 @@ bool is_transposed_grey(Geoimage const& in, Geoimage const& out) {
 
 template <typename Fill>
 void transpose_into(Geoimage const& in, Geoimage& out, bool keep_fitting_output, Fill fill) {
-    require_byte_pixels(in);
+    detail::require_byte_rows(in);
     detail::produce_apart(in, out, [&](Geoimage const& source, Geoimage& transposed) {
         if (!keep_fitting_output || !is_transposed_grey(source, transposed))
             transposed.new_grey_img(source.Width(), source.Height());

@@ -4,8 +4,7 @@
 #include <cstring>
 
 #include "imaging/detail/Aliasing.h"
-#include "imaging/pixelops/ImageArguments.h"
-#include "velmo/imaging/image/Geometricexception.h"
+#include "imaging/detail/Checks.h"
 
 namespace geometric {
 
@@ -39,9 +38,8 @@ void weighted_3_by_3(Geoimage const& in, Geoimage& out, int w) {
 }  // namespace
 
 void WeightedFiltering::perform_filtering_3_by_3(Geoimage const& in, Geoimage& out, int w) {
-    if (w == -8)
-        throw Geometricexception("the centre weight must not be -8");
-    require_byte_pixels(in);
+    detail::require(w != -8, "the centre weight must not be -8");
+    detail::require_byte_rows(in);
     detail::produce_apart(in, out, [w](Geoimage const& source, Geoimage& smoothed) { weighted_3_by_3(source, smoothed, w); });
 }
 
