@@ -108,7 +108,7 @@ void compute_field(ImageObject<Pixel> const& image, double threshold, int n_bins
     detail::require(n_bins >= 1 && n_bins <= kMaxBins, "the number of gradient bins lies outside 1 ... 65536");
     int const width = std::max(image.width, 0);
     int const height = std::max(image.height, 0);
-    detail::require(width == 0 || height == 0 || image.data != nullptr, detail::message::no_pixels);
+    detail::require(width == 0 || height == 0 || image.data != nullptr, detail::Fact::no_pixels);
     field.angles.initialize(width, height);
     field.gradient.initialize(width, height);
     set_undefined_border(field.angles);

@@ -15,7 +15,7 @@ RegionGrow::RegionGrow(ImageObject<double> const& angles, ImageObject<unsigned c
     : angles_(&angles), used_(&used), precision_(precision) {}
 
 int RegionGrow::perform_region_grow(int x, int y, BlobCoordinatesWrapper& region, double& region_angle) const {
-    detail::require(angles_->contains(x, y), detail::message::outside_image);
+    detail::require(angles_->contains(x, y), detail::Fact::outside_image);
     detail::require(used_->width == angles_->width && used_->height == angles_->height &&
                         region.points.size() >= angles_->size(),
                     "the region buffers are smaller than the image");
@@ -61,7 +61,7 @@ int RegionGrow::perform_region_grow(int x, int y, BlobCoordinatesWrapper& region
 }
 
 bool RegionGrow::is_angle_aligned(int x, int y, double theta, double prec) const {
-    detail::require(angles_->contains(x, y), detail::message::outside_image);
+    detail::require(angles_->contains(x, y), detail::Fact::outside_image);
     double const angle = (*angles_)(x, y);
     return angle != NOTDEF && is_within_angle_tolerance(angle, theta, prec);
 }

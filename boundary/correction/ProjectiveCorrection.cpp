@@ -112,7 +112,7 @@ void ProjectiveCorrection::set_fill(unsigned char const* bytes, int count) {
 }
 
 void ProjectiveCorrection::obtain_output_img_dimension(int& width, int& height) {
-    detail::require(control_points_.size() >= 4, detail::message::four_corners);
+    detail::require(control_points_.size() >= 4, detail::Fact::four_corners);
     calculate_quadrangle_dimension(control_points_, width, height, nullptr, nullptr);
 }
 

@@ -14,16 +14,16 @@ namespace {
 }  // namespace
 
 Binarization::Binarization(Geoimage const* input, Geoimage* output) : input_image(input), output_image(output) {
-    detail::require(output != nullptr, detail::message::no_output);
+    detail::require(output != nullptr, detail::Fact::no_output);
 }
 
 Binarization::~Binarization() = default;
 
 void Binarization::require_images() const {
-    detail::require(output_image != nullptr, detail::message::no_output);
-    detail::require(input_image != nullptr, detail::message::no_input);
-    detail::require(input_image->obtain_type() != Geoimage::NONE, detail::message::unknown_type);
-    detail::require(!(input_image->Empty() && input_image->size() > 0), detail::message::no_pixels);
+    detail::require(output_image != nullptr, detail::Fact::no_output);
+    detail::require(input_image != nullptr, detail::Fact::no_input);
+    detail::require(input_image->obtain_type() != Geoimage::NONE, detail::Fact::unknown_type);
+    detail::require(!(input_image->Empty() && input_image->size() > 0), detail::Fact::no_pixels);
 }
 
 void Binarization::transform_grayscale_img(Geoimage** grey) {
@@ -75,7 +75,7 @@ void Binarization::obtain_grayscale_img(Geoimage** grey) {
 void Binarization::perform_despeckling() {
     if (!despeckle_flag)
         return;
-    detail::require(output_image != nullptr, detail::message::no_output);
+    detail::require(output_image != nullptr, detail::Fact::no_output);
     GeoDespeckle::removeIsolatedPixel(*output_image, *output_image);
 }
 

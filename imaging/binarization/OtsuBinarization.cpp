@@ -85,7 +85,7 @@ bool OtsuBinarization::run_binarization_imp(Geoimage* grey) {
     int const height = input_image->Height();
     int const width = input_image->Width();
     detail::require(grey != nullptr && grey->Height() == height && grey->Width() == width,
-                    detail::message::layouts_differ);
+                    detail::Fact::layouts_differ);
     unsigned char threshold = 0;
     obtain_threshold(*grey, threshold);
     // The first and last rows stay white, as do pages of fewer than three rows.

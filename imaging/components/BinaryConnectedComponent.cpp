@@ -24,7 +24,7 @@ void require_inside(Geobox<int> const& box, int zoom, Geoimage const& image) {
     long long const bottom = (static_cast<long long>(box.max_y) + 1) * zoom;
     detail::require(!image.Empty() && box.min_x >= 0 && box.min_y >= 0 && right <= image.Width() &&
                         bottom <= image.Height(),
-                    detail::message::outside_image);
+                    detail::Fact::outside_image);
 }
 
 }  // namespace
@@ -117,7 +117,7 @@ void BinaryConnectedComponent::get_top_point(Geocoordinate<int>& point) const {
 }
 
 void BinaryConnectedComponent::paint_bitonal(Geoimage& image, bool set) const {
-    detail::require(image.obtain_type() == Geoimage::BITONAL, detail::message::needs_bitonal);
+    detail::require(image.obtain_type() == Geoimage::BITONAL, detail::Fact::needs_bitonal);
     require_inside(box_of_tail(), 1, image);
     for (BinaryConnectedComponent const* p = this; p != nullptr; p = p->next_)
         for (BinaryStroke::RunEntry const& entry : p->stroke_.run_entries())
@@ -129,7 +129,7 @@ void BinaryConnectedComponent::draw_blob_image(Geoimage& image) const { paint_bi
 void BinaryConnectedComponent::undraw_blob_image(Geoimage& image) const { paint_bitonal(image, false); }
 
 void BinaryConnectedComponent::draw_blob_image(Geoimage& image, int value, int zoom) const {
-    detail::require(image.obtain_type() == Geoimage::GREY, detail::message::needs_grey);
+    detail::require(image.obtain_type() == Geoimage::GREY, detail::Fact::needs_grey);
     detail::require(zoom >= 0, "the zoom must not be negative");
     require_inside(box_of_tail(), zoom, image);
     unsigned char const byte = static_cast<unsigned char>(value);

@@ -15,22 +15,22 @@ bool box_inside(Geobox<int> const& box, Geoimage const& image) {
            (box.min_x >= 0 && box.min_y >= 0 && box.max_x < image.Width() && box.max_y < image.Height());
 }
 
-// An image of the type (else the message) with its pixels, whatever its size.
-void require_image(Geoimage const& image, Geoimage::ImageType type, char const* message) {
-    detail::require(image.obtain_type() == type, message);
-    detail::require(!image.Empty(), detail::message::no_pixels);
+// An image of the type (else the fact) with its pixels, whatever its size.
+void require_image(Geoimage const& image, Geoimage::ImageType type, detail::Fact wrong_type) {
+    detail::require(image.obtain_type() == type, wrong_type);
+    detail::require(!image.Empty(), detail::Fact::no_pixels);
 }
 
 // The bitonal image the component was found in.
 void require_holding(Geoimage const& binary, Geobox<int> const& box) {
-    require_image(binary, Geoimage::BITONAL, detail::message::needs_bitonal);
-    detail::require(box_inside(box, binary), detail::message::outside_image);
+    require_image(binary, Geoimage::BITONAL, detail::Fact::needs_bitonal);
+    detail::require(box_inside(box, binary), detail::Fact::outside_image);
 }
 
-void require_like(Geoimage const& image, Geoimage::ImageType type, char const* message, Geoimage const& binary) {
-    require_image(image, type, message);
+void require_like(Geoimage const& image, Geoimage::ImageType type, detail::Fact wrong_type, Geoimage const& binary) {
+    require_image(image, type, wrong_type);
     detail::require(image.Width() == binary.Width() && image.Height() == binary.Height(),
-                    detail::message::layouts_differ);
+                    detail::Fact::layouts_differ);
 }
 
 // The three images a component's grey statistics read, checked to share
@@ -41,8 +41,8 @@ public:
                           Geoimage const& grey, int window)
         : binary_(binary), mask_(mask), grey_(grey), radius_(window / 2) {
         require_holding(binary, component.get_bounding_box());
-        require_like(mask, Geoimage::BITONAL, detail::message::needs_bitonal, binary);
-        require_like(grey, Geoimage::GREY, detail::message::needs_grey, binary);
+        require_like(mask, Geoimage::BITONAL, detail::Fact::needs_bitonal, binary);
+        require_like(grey, Geoimage::GREY, detail::Fact::needs_grey, binary);
         detail::require(window >= 0, "the window must not be negative");
     }
 

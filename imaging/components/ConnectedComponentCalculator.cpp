@@ -223,7 +223,7 @@ void ConnectedComponentCalculator::calculate_label_image(Geoimage const& image, 
     ensure_labelled(image);
     for (auto it = begin(); it != end(); ++it) {
         Geobox<int> const box = it->get_bounding_box();
-        detail::require(box.max_x < image.Width() && box.max_y < image.Height(), detail::message::outside_image);
+        detail::require(box.max_x < image.Width() && box.max_y < image.Height(), detail::Fact::outside_image);
     }
     std::size_t const row_length = static_cast<std::size_t>(image.Width()) + 2 * static_cast<std::size_t>(border);
     std::size_t const rows = static_cast<std::size_t>(image.Height()) + 2 * static_cast<std::size_t>(border);

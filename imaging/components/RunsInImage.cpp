@@ -27,7 +27,7 @@ void RunsInImage::check_readable(Geoimage const& image) {
         return;
     long long const row_bits = 8LL * image.byte_width();
     long long const needed = image.obtain_type() == Geoimage::BITONAL ? image.Width() : 8LL * image.Width();
-    detail::require(!image.Empty() && row_bits >= needed, detail::message::short_rows);
+    detail::require(!image.Empty() && row_bits >= needed, detail::Fact::short_rows);
 }
 
 }  // namespace geometric

@@ -161,7 +161,7 @@ unsigned char Geoimage::obtain_pixel(int x, int y, int channel) const {
     case COLOR:
         return buffer_[(static_cast<std::ptrdiff_t>(width_) * y + x) * 3 + channel - 1];
     default:
-        detail::fail(detail::message::unknown_type);
+        detail::fail(detail::Fact::unknown_type);
     }
 }
 
@@ -362,7 +362,7 @@ bool operator==(Geoimage const& a, Geoimage const& b) {
     if (a.Height() <= 0 || a.Width() <= 0)
         return true;
     if (a.obtain_type() == Geoimage::NONE)
-        detail::fail(detail::message::unknown_type);
+        detail::fail(detail::Fact::unknown_type);
     if (a.obtain_type() == Geoimage::BITONAL)
         return same_bitonal_rows(a, b);
     std::size_t const row_bytes = static_cast<std::size_t>(Geoimage::stride_of(a.obtain_type(), a.Width()));

@@ -21,7 +21,7 @@ void GeoimageTypeTransformer::transform_2_header_image(Geoimage const& img, GeoI
 void GeoimageTypeTransformer::transform_geo_binary_2_gray(Geoimage const& bin, Geoimage& grey) {
     // Only bitonal rows can be read bit by bit; other types have no bits to read.
     if (bin.Width() > 0 && bin.Height() > 0)
-        detail::require_type(bin, Geoimage::BITONAL, detail::message::unknown_type);
+        detail::require_type(bin, Geoimage::BITONAL, detail::Fact::unknown_type);
     detail::produce_apart(bin, grey, [](Geoimage const& bitonal, Geoimage& out) {
         out.new_grey_img(bitonal.Height(), bitonal.Width());
         int const w = bitonal.Width();
@@ -41,7 +41,7 @@ void GeoimageTypeTransformer::transform_geo_gray_2_binary(Geoimage const& grey, 
         else
             detail::require(out.obtain_type() == Geoimage::BITONAL && out.Width() == values.Width() &&
                                 out.Height() == values.Height(),
-                            detail::message::layouts_differ);
+                            detail::Fact::layouts_differ);
         int const w = values.Width();
         for (int y = 0; y < values.Height(); ++y)
             detail::pack_bits_at_least(values.obtain_buffer() + static_cast<std::ptrdiff_t>(y) * w, w,

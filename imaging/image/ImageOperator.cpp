@@ -16,7 +16,7 @@ namespace {
 
 // A grey page with at least one pixel: the patches address it by position.
 void require_packed_grey(Geoimage const& image) {
-    detail::require(image.obtain_type() == Geoimage::GREY, detail::message::needs_grey);
+    detail::require(image.obtain_type() == Geoimage::GREY, detail::Fact::needs_grey);
     detail::require_some_pixels(image);
 }
 
@@ -117,7 +117,7 @@ void ImageOperator::substract(Geoimage const& a, Geoimage& b) {
 void Geoimage::propagate() {
     if (Empty() || size_ == 0)
         return;
-    detail::require(type_ == GREY, detail::message::needs_grey);
+    detail::require(type_ == GREY, detail::Fact::needs_grey);
     int const w = width_;
     int const h = height_;
     unsigned char* const p = buffer_;

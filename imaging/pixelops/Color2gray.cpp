@@ -156,7 +156,7 @@ void Color2gray::norm_color_gray(Geoimage const& in, Geoimage& out) {
         break;
     default:
         // No pixel format: there are no bits to read behind the pixels.
-        detail::require(in.PixelNum() == 0, detail::message::unknown_type);
+        detail::require(in.PixelNum() == 0, detail::Fact::unknown_type);
         out.new_grey_img(in.Height(), in.Width());
         break;
     }

@@ -14,7 +14,7 @@ namespace {
 // fewer than three bytes per pixel.
 template <typename Convert>
 void for_each_colour_pixel(Geoimage& image, Convert convert) {
-    detail::require(image.obtain_type() == Geoimage::COLOR, detail::message::needs_colour);
+    detail::require(image.obtain_type() == Geoimage::COLOR, detail::Fact::needs_colour);
     std::size_t const n = detail::pixel_count(image);
     unsigned char* p = image.begin();
     for (std::size_t i = 0; i < n; ++i, p += 3)

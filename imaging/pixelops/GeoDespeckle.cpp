@@ -26,8 +26,8 @@ bool GeoDespeckle::removeIsolatedPixel(unsigned char* in, int rows, int /*width*
                                        unsigned char* out) {
     if (rows <= 0 || bytes_per_row <= 0)
         return true;
-    detail::require(in != nullptr && out != nullptr, detail::message::no_pixels);
-    detail::require(bytes_per_row % 4 == 0, detail::message::unpadded_rows);
+    detail::require(in != nullptr && out != nullptr, detail::Fact::no_pixels);
+    detail::require(bytes_per_row % 4 == 0, detail::Fact::unpadded_rows);
     std::size_t const row_bytes = static_cast<std::size_t>(bytes_per_row);
     // Rows that only overlap would be read after they were written.
     std::vector<unsigned char> apart;

@@ -24,7 +24,7 @@ void clear_column(Geoimage const& image, int column) {
 void GeoMorphIterativeDilation::dilate_image_iterative(Geoimage const& image) const {
     detail::require_bitonal(image);
     Geoimage scratch(image.Height(), image.Width(), Geoimage::BITONAL);
-    detail::require(scratch.byte_width() == image.byte_width(), detail::message::unpadded_rows);
+    detail::require(scratch.byte_width() == image.byte_width(), detail::Fact::unpadded_rows);
     std::size_t const bytes = static_cast<std::size_t>(image.byte_width()) * static_cast<std::size_t>(image.Height());
     for (int i = 0; i < iterations_; ++i) {
         GeoMorphological::dilate_xy(image.obtain_buffer(), scratch.obtain_buffer(), image.Height(), image.byte_width());

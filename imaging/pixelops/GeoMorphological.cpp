@@ -248,8 +248,8 @@ void GeoMorphological::open_y(Geoimage& image, int L) {
 void GeoMorphological::dilate_xy(unsigned char const* in, unsigned char* out, int rows, int bytes_per_row) {
     if (rows <= 0 || bytes_per_row <= 0)
         return;
-    detail::require(in != nullptr && out != nullptr, detail::message::no_pixels);
-    detail::require(bytes_per_row % 4 == 0, detail::message::unpadded_rows);
+    detail::require(in != nullptr && out != nullptr, detail::Fact::no_pixels);
+    detail::require(bytes_per_row % 4 == 0, detail::Fact::unpadded_rows);
     // Rows written into out would otherwise be read again as in's.
     std::size_t const bytes = detail::to_size(rows) * detail::to_size(bytes_per_row);
     std::vector<unsigned char> apart;
@@ -283,7 +283,7 @@ template <class Op>
 void combine(Geoimage& a, Geoimage const& b, Op op) {
     detail::require_same_layout(a, b);
     std::size_t const bytes = a.Height() > 0 ? static_cast<std::size_t>(a.byte_width()) * a.Height() : 0;
-    detail::require(bytes == 0 || (!a.Empty() && !b.Empty()), detail::message::no_pixels);
+    detail::require(bytes == 0 || (!a.Empty() && !b.Empty()), detail::Fact::no_pixels);
     detail::produce_apart(b, a, [bytes, op](Geoimage const& other, Geoimage& target) {
         unsigned char* t = target.obtain_buffer();
         unsigned char const* o = other.obtain_buffer();
