@@ -9,6 +9,7 @@
 
 #include "imaging/detail/BitRows.h"
 #include "imaging/detail/Checks.h"
+#include "imaging/detail/ImageView.h"
 #include "velmo/boundary/correction/QuadrangleDimension.h"
 #include "velmo/imaging/image/GeoimageTypeTransformer.h"
 #include "velmo/imaging/pixelops/Color2gray.h"
@@ -178,8 +179,7 @@ void ProjectiveCorrection::deliver_bitonal(unsigned char const* grey, int width,
 }
 
 void ProjectiveCorrection::append_sample(int x, int y, std::vector<unsigned char>& samples) const {
-    unsigned char const* pixel = input_->obtain_buffer() +
-                                 static_cast<std::size_t>(y) * input_->byte_width() +
+    unsigned char const* pixel = detail::byte_rows(*input_).row(y) +
                                  static_cast<std::size_t>(x) * Geoimage::stride_of(input_->obtain_type(), 1);
     switch (input_->obtain_type()) {
     case Geoimage::COLOR:
@@ -282,7 +282,7 @@ void ProjectiveCorrection::perspective_transformation_general(unsigned char cons
 
     Sampling const sampling(input_->obtain_type(), input_width, para_.interpolation_type);
     int const bytes = sampling.bytes_per_pixel();
-    std::size_t const row_bytes = static_cast<std::size_t>(sampling.row_bytes());
+    detail::ImageView<unsigned char const> const source{input, sampling.row_bytes(), input_height, sampling.row_bytes()};
     double const a_step = a / output_width, d_step = d / output_width, g_step = g / output_width;
     double const b_step = b / output_height, e_step = e / output_height, h_step = h / output_height;
     double const width_limit = input_width, height_limit = input_height;
@@ -317,7 +317,7 @@ void ProjectiveCorrection::perspective_transformation_general(unsigned char cons
             if (X >= 0.0 && X < width_limit && Y >= 0.0 && Y < height_limit) {
                 int const ix = static_cast<int>(X);
                 int const iy = static_cast<int>(Y);
-                unsigned char const* pixel = input + iy * row_bytes + static_cast<std::size_t>(ix) * bytes;
+                unsigned char const* pixel = source.row(iy) + static_cast<std::size_t>(ix) * bytes;
                 if (ix >= 1 && ix <= input_width - 3 && iy >= 1 && iy <= input_height - 3)
                     sampling.interpolate(pixel, static_cast<float>(X - ix), static_cast<float>(Y - iy), out);
                 else

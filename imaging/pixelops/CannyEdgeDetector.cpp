@@ -9,6 +9,7 @@
 
 #include "imaging/detail/Aliasing.h"
 #include "imaging/detail/Checks.h"
+#include "imaging/detail/ImageView.h"
 #include "imaging/detail/Intrinsics.h"
 #include "imaging/detail/Words.h"
 
@@ -66,16 +67,19 @@ struct Scratch {
           magnitudes(3 * static_cast<std::size_t>(width)), columns(width), strong_columns(width) {}
 };
 
+using Page = detail::ImageView<unsigned char const>;
+using EdgeMap = detail::ImageView<std::uint8_t>;
+
 // Gradients of row r (r < height - 1) for columns 0 .. width - 2, the only
 // ones the suppression reads. Outside rows and columns repeat the nearest
 // inside one for the differences; the smoothing across the differences
 // mirrors the one neighbour at the first row and column.
-void compute_gradient_row(unsigned char const* image, int width, int r, Scratch& s, GradientRow& out,
-                          std::uint8_t* mag) {
-    unsigned char const* const mid = image + static_cast<std::ptrdiff_t>(r) * width;
-    unsigned char const* const down = mid + width;
-    unsigned char const* const up = r > 0 ? mid - width : down;
-    unsigned char const* const up_repeated = r > 0 ? mid - width : mid;
+void compute_gradient_row(Page page, int r, Scratch& s, GradientRow& out, std::uint8_t* mag) {
+    int const width = page.width;
+    unsigned char const* const mid = page.row(r);
+    unsigned char const* const down = page.row(r + 1);
+    unsigned char const* const up = r > 0 ? page.row(r - 1) : down;
+    unsigned char const* const up_repeated = r > 0 ? page.row(r - 1) : mid;
     std::int16_t* const weighted = s.weighted.data();
     std::int16_t* const dy = s.dy.data();
     for (int c = 0; c < width; ++c) {
@@ -209,18 +213,18 @@ int suppress_row(GradientRow const& row, std::uint8_t const* mid, std::ptrdiff_t
 
 // One pass: the gradients of row y + 1 are made just before row y is
 // suppressed. Returns the strong candidates in row order.
-std::vector<std::ptrdiff_t> mark_candidates(unsigned char const* image, int width, int height, int low, int high,
-                                            Scratch& s, std::uint8_t* edges) {
+std::vector<std::ptrdiff_t> mark_candidates(Page page, int low, int high, Scratch& s, EdgeMap edges) {
+    int const width = page.width;
     auto magnitudes = [&](int r) { return s.magnitudes.data() + static_cast<std::ptrdiff_t>(r % 3) * width; };
     std::vector<std::ptrdiff_t> strong;
-    compute_gradient_row(image, width, 0, s, s.rows[0], magnitudes(0));
-    compute_gradient_row(image, width, 1, s, s.rows[1], magnitudes(1));
-    for (int y = 1; y <= height - 3; ++y) {
-        compute_gradient_row(image, width, y + 1, s, s.rows[static_cast<std::size_t>((y + 1) % 3)], magnitudes(y + 1));
+    compute_gradient_row(page, 0, s, s.rows[0], magnitudes(0));
+    compute_gradient_row(page, 1, s, s.rows[1], magnitudes(1));
+    for (int y = 1; y <= page.height - 3; ++y) {
+        compute_gradient_row(page, y + 1, s, s.rows[static_cast<std::size_t>((y + 1) % 3)], magnitudes(y + 1));
         std::uint8_t const* const mid = magnitudes(y);
-        std::ptrdiff_t const row_start = static_cast<std::ptrdiff_t>(y) * width;
+        std::ptrdiff_t const row_start = edges.row(y) - edges.data;
         int const n = suppress_row(s.rows[static_cast<std::size_t>(y % 3)], mid, magnitudes(y - 1) - mid,
-                                   magnitudes(y + 1) - mid, width, low, high, s, edges + row_start);
+                                   magnitudes(y + 1) - mid, width, low, high, s, edges.row(y));
         for (int i = 0; i < n; ++i)
             strong.push_back(row_start + s.strong_columns[static_cast<std::size_t>(i)]);
     }
@@ -276,16 +280,19 @@ void follow_edge(std::uint8_t* edges, std::ptrdiff_t start, NeighbourOffsets con
 }
 
 // Chains start in row order from the strong candidates that no earlier chain took.
-void apply_hysteresis(std::uint8_t* edges, int width, int height, std::vector<std::ptrdiff_t> const& strong) {
-    NeighbourOffsets const n(width);
+void apply_hysteresis(EdgeMap map, std::vector<std::ptrdiff_t> const& strong) {
+    std::uint8_t* const edges = map.data;
+    NeighbourOffsets const n(map.stride);
     for (std::ptrdiff_t at : strong)
         if (edges[at] != kEdge) {
             edges[at] = kEdge;
             follow_edge(edges, at, n);
         }
-    std::ptrdiff_t const size = static_cast<std::ptrdiff_t>(width) * height;
-    for (std::ptrdiff_t k = 0; k < size; ++k)
-        edges[k] = edges[k] == kEdge ? kEdge : kNone;
+    for (int y = 0; y < map.height; ++y) {
+        std::uint8_t* const row = map.row(y);
+        for (int x = 0; x < map.width; ++x)
+            row[x] = row[x] == kEdge ? kEdge : kNone;
+    }
 }
 
 // The map gets a buffer of its own. Out of memory half way, out keeps no
@@ -298,11 +305,11 @@ void detect_edges(int low, int high, Geoimage const& in, Geoimage& out) {
     out.reset(height, width, Geoimage::GREY, in.X_Resolution(), in.Y_Resolution());
     if (width < 4 || height < 4)
         return;
-    std::uint8_t* const edges = out.obtain_buffer();
+    EdgeMap const edges = detail::packed_view(out.obtain_buffer(), width, height);
     try {
         std::vector<std::ptrdiff_t> const strong =
-            mark_candidates(in.obtain_buffer(), width, height, low, high, scratch, edges);
-        apply_hysteresis(edges, width, height, strong);
+            mark_candidates(detail::packed_view(in.obtain_buffer(), width, height), low, high, scratch, edges);
+        apply_hysteresis(edges, strong);
     } catch (std::bad_alloc const&) {
         out = Geoimage();
         throw;

@@ -5,6 +5,7 @@
 
 #include "imaging/detail/Aliasing.h"
 #include "imaging/detail/Checks.h"
+#include "imaging/detail/ImageView.h"
 #include "imaging/detail/Sizes.h"
 
 namespace geometric {
@@ -19,16 +20,16 @@ void transpose_tiles(Geoimage const& in, Geoimage& out) {
     constexpr int tile = 64;
     int const width = in.Width();
     int const height = in.Height();
-    unsigned char const* src = in.begin();
-    unsigned char* dst = out.begin();
+    detail::ImageView<unsigned char const> const src = detail::packed_view(in.begin(), width, height);
+    detail::ImageView<unsigned char> const dst = detail::packed_view(out.begin(), height, width);
     for (int y0 = 0; y0 < height; y0 += tile)
         for (int x0 = 0; x0 < width; x0 += tile) {
             int const y1 = std::min(y0 + tile, height);
             int const x1 = std::min(x0 + tile, width);
             for (int x = x0; x < x1; ++x) {
-                unsigned char* o = dst + to_size(x) * to_size(height);
+                unsigned char* o = dst.row(x);
                 for (int y = y0; y < y1; ++y)
-                    o[y] = src[to_size(y) * to_size(width) + to_size(x)];
+                    o[y] = src.row(y)[x];
             }
         }
 }
