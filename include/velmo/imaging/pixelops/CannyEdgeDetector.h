@@ -20,7 +20,7 @@ public:
     // or shorter than 4 pixels give an all-zero map. in may be out or share
     // its pixels. Throws Geometricexception for a page that is not grey or
     // holds no pixels. When memory runs out, std::bad_alloc passes and out
-    // holds no map.
+    // holds no part of a new map.
     static void perform_edge_detect(int low, int high, Geoimage const& in, Geoimage& out);
 };
 
