@@ -29,10 +29,11 @@ inline bool shares_pixels(Geoimage const& a, Geoimage const& b) {
     return &a == &b || bytes_overlap(a.begin(), to_size(a.size()), b.begin(), to_size(b.size()));
 }
 
-// True when both show the same bytes: the same image, or the same buffer
-// start and size.
+// True when both are the same pixels: the same image, or a shallow copy of
+// it (the same buffer with the same type, size and rows).
 inline bool same_pixels(Geoimage const& a, Geoimage const& b) {
-    return &a == &b || (!a.Empty() && a.begin() == b.begin() && a.size() == b.size());
+    return &a == &b || (!a.Empty() && a.begin() == b.begin() && a.size() == b.size() &&
+                        a.obtain_type() == b.obtain_type() && a.Width() == b.Width() && a.Height() == b.Height());
 }
 
 // produce (in, out) with an input that nothing done to out reaches: when out

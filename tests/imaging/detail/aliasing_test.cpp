@@ -27,6 +27,8 @@ TEST(Aliasing, OverlapIsSeenForTheImageItselfCopiesOfItsPixelsAndViewsOfSomeRows
     Geoimage const inner = view_of_rows(page, 2, 3);
     Geoimage const last = view_of_rows(page, 5, 1);
     Geoimage const none;
+    // The same bytes seen as 6 x 8 rows: not the page's own pixels.
+    Geoimage const reshaped(8, 6, Geoimage::GREY, 300, 300, page.obtain_buffer());
     struct Case {
         char const* name;
         Geoimage const& other;
@@ -35,6 +37,7 @@ TEST(Aliasing, OverlapIsSeenForTheImageItselfCopiesOfItsPixelsAndViewsOfSomeRows
     } const cases[] = {
         {"itself", page, true, true},     {"shallow copy", shallow, true, true}, {"deep copy", deep, false, false},
         {"inner rows", inner, true, false}, {"last row", last, true, false},     {"no pixels", none, false, false},
+        {"other rows", reshaped, true, false},
     };
     for (Case const& c : cases) {
         EXPECT_EQ(shares_pixels(page, c.other), c.shares) << c.name;
