@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/EdgeMaps.h"
+#include "support/PageScenes.h"
 #include "support/SyntheticPage.h"
 
 using geometric::BoundingLine;
@@ -19,19 +20,6 @@ using velmo_test::Point;
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-
-// A portrait page turned by `degrees` about the photo centre; corners
-// top-left, top-right, bottom-right, bottom-left.
-std::array<Point, 4> turned_page(int photo_width, int photo_height, double page_width, double page_height,
-                                 double degrees) {
-    double const c = std::cos(degrees * kPi / 180.0), s = std::sin(degrees * kPi / 180.0);
-    double const ux[4] = {-page_width / 2, page_width / 2, page_width / 2, -page_width / 2};
-    double const uy[4] = {-page_height / 2, -page_height / 2, page_height / 2, page_height / 2};
-    std::array<Point, 4> corners;
-    for (int k = 0; k < 4; ++k)
-        corners[k] = Point(photo_width / 2.0 + ux[k] * c - uy[k] * s, photo_height / 2.0 + ux[k] * s + uy[k] * c);
-    return corners;
-}
 
 double direction_of(double dx, double dy) {
     double const t = std::atan2(dy, dx) * 180.0 / kPi;
@@ -74,7 +62,7 @@ TEST_P(HoughPagePhoto, FindsTheFourSidesAndTheModelCornersFollow) {
     para.page_width = 330;
     para.page_height = 440;
     para.background = scene.background;
-    para.corners = turned_page(600, 800, 330, 440, scene.tilt);
+    para.corners = velmo_test::turned_page(600, 800, 330, 440, scene.tilt);
     velmo_test::SyntheticPage const page = velmo_test::make_synthetic_page(para);
     Geoimage const edges = velmo_test::prepared_edges(page.photo, 5, true);
     std::vector<int> xs, ys;
