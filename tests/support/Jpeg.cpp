@@ -3,12 +3,12 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <stdexcept>
 
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
 
+#include "support/OpenFile.h"
 #include "support/Png.h"
 
 namespace velmo_test {
@@ -16,18 +16,6 @@ namespace velmo_test {
 using geometric::Geoimage;
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-File open_file(std::string const& path, char const* mode) {
-    File f(std::fopen(path.c_str(), mode));
-    if (!f)
-        throw std::runtime_error("cannot open " + path);
-    return f;
-}
 
 // libjpeg reports errors by calling error_exit, which must not return: it
 // jumps back to the setjmp of the call that failed.
