@@ -47,17 +47,6 @@ std::string desk_name(Desk desk) {
     return "unknown";
 }
 
-std::array<Point, 4> turned_page(int photo_width, int photo_height, double page_width, double page_height,
-                                 double degrees) {
-    double const c = std::cos(degrees * kPi / 180.0), s = std::sin(degrees * kPi / 180.0);
-    double const ux[4] = {-page_width / 2, page_width / 2, page_width / 2, -page_width / 2};
-    double const uy[4] = {-page_height / 2, -page_height / 2, page_height / 2, page_height / 2};
-    std::array<Point, 4> corners;
-    for (int k = 0; k < 4; ++k)
-        corners[k] = Point(photo_width / 2.0 + ux[k] * c - uy[k] * s, photo_height / 2.0 + ux[k] * s + uy[k] * c);
-    return corners;
-}
-
 SyntheticPagePara scene_para(PageScene const& scene) {
     SyntheticPagePara para;
     para.photo_width = scene.photo_width;

@@ -33,11 +33,6 @@ struct PageScene {
 // into 85 % of the photo, on the scene's desk.
 SyntheticPagePara scene_para(PageScene const& scene);
 
-// The corners (top-left, top-right, bottom-right, bottom-left) of a
-// page_width x page_height rectangle turned by `degrees` about the photo centre.
-std::array<Point, 4> turned_page(int photo_width, int photo_height, double page_width, double page_height,
-                                 double degrees);
-
 // The mean length of the quadrilateral's two diagonals.
 double page_diagonal(std::array<Point, 4> const& corners);
 
