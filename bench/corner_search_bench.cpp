@@ -4,6 +4,7 @@
 #include <velmo/boundary/estimation/BoundingLines.h>
 #include <velmo/boundary/estimation/CannyEdgeExtractor.h>
 #include <velmo/boundary/estimation/HoughEdgeAnalyzer.h>
+#include <velmo/boundary/estimation/LargeBlobCornerAnalyzer.h>
 #include <velmo/boundary/estimation/LargeBlobExtractor.h>
 #include <velmo/boundary/estimation/OTSUEdgeExtractor.h>
 #include <velmo/boundary/estimation/StrictBoundinglineCornerEstimator.h>
@@ -57,10 +58,6 @@ Geoimage const& canny_edges() {
 void BM_CornerSearch(benchmark::State& state) {
     int const method = static_cast<int>(state.range(0));
     auto const search = velmo_test::corner_search(method);
-    if (!search) {
-        state.SkipWithError("this corner search is not built");
-        return;
-    }
     Geoimage const& photo = page_photo().photo;
     int code = 0;
     for (auto _ : state) {
@@ -108,11 +105,22 @@ void BM_HoughAnalyzer(benchmark::State& state) {
     state.counters["result"] = result;
 }
 
+void BM_LargeBlobAnalyzer(benchmark::State& state) {
+    int result = 0;
+    for (auto _ : state) {
+        geometric_test::BoundingLines lines;
+        result = geometric_test::LargeBlobCornerAnalyzer().extract_bounding_lines(canny_edges(), lines);
+        benchmark::DoNotOptimize(lines.lines.data());
+    }
+    state.counters["result"] = result;
+}
+
 BENCHMARK(BM_CornerSearch)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorkingImage)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Edges, geometric_test::CannyEdgeExtractor)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Edges, geometric_test::OTSUEdgeExtractor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargeBlobPoints)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HoughAnalyzer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargeBlobAnalyzer)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The corner searches over synthetic page photographs: dark and textured
-// desks, tilts up to 30 degrees, 1 to 12 megapixels, and a white page on a
-// white desk. Prints per page and method the result, the largest corner
+// desks, tilts up to 30 degrees, 1 to 12 megapixels; then harder and nearly
+// upright pages, and a blank sheet on a white desk. Prints per page and method the result, the largest corner
 // error as a share of the page diagonal and the search time, then per method
 // how many pages it found within 1 % of the diagonal.
 //   corner_sweep [METHOD ...]        (default: every method that is built)
@@ -49,6 +49,18 @@ std::vector<SweepPage> const& harder_pages() {
         {{Desk::patterned, -25.0, 3000, 4000, 14}, PixelFormat::colour},
         {{Desk::white, 10.0, 1500, 2000, 15}, PixelFormat::colour},
     };
+    return pages;
+}
+
+// Nearly upright pages of 1, 3 and 12 megapixels, where the page's printed
+// rules compete with its top and bottom edges in the Hough search.
+std::vector<SweepPage> upright_pages() {
+    std::vector<SweepPage> pages;
+    int const sizes[3][2] = {{864, 1152}, {1500, 2000}, {3000, 4000}};
+    unsigned seed = 20;
+    for (auto const& size : sizes)
+        for (double tilt : {0.0, 2.0, 4.0, 6.0, 8.0, 10.0})
+            pages.push_back({{Desk::textured, tilt, size[0], size[1], seed++}, velmo_test::PixelFormat::grey});
     return pages;
 }
 
@@ -105,6 +117,9 @@ int main(int argc, char** argv) {
     }
     std::printf("harder pages:\n");
     for (SweepPage const& page : harder_pages())
+        sweep(page, methods);
+    std::printf("nearly upright pages:\n");
+    for (SweepPage const& page : upright_pages())
         sweep(page, methods);
     std::printf("nothing to see:\n");
     std::vector<Outcome> const blank = sweep(kInvisible, methods);

@@ -4,6 +4,7 @@
 
 #include "velmo/boundary/estimation/CannyEdgeExtractor.h"
 #include "velmo/boundary/estimation/HoughEdgeAnalyzer.h"
+#include "velmo/boundary/estimation/LargeBlobCornerAnalyzer.h"
 #include "velmo/boundary/estimation/OTSUEdgeExtractor.h"
 #include "velmo/boundary/estimation/StrictBoundinglineCornerEstimator.h"
 
@@ -14,8 +15,10 @@ namespace {
 boost::shared_ptr<EdgeExtractor> extractor_for(int method) {
     switch (method) {
     case 1:
+    case 4:
         return boost::make_shared<CannyEdgeExtractor>();
     case 2:
+    case 5:
         return boost::make_shared<OTSUEdgeExtractor>();
     default:
         return {};
@@ -27,6 +30,9 @@ boost::shared_ptr<EdgeAnalyzer> analyzer_for(int method) {
     case 1:
     case 2:
         return boost::make_shared<HoughEdgeAnalyzer>();
+    case 4:
+    case 5:
+        return boost::make_shared<LargeBlobCornerAnalyzer>();
     default:
         return {};
     }

@@ -21,6 +21,8 @@ boost::shared_ptr<geometric_test::ProjectiveRegistration> corner_search(int meth
     switch (method) {
     case 1:
     case 2:
+    case 4:
+    case 5:
         return boost::make_shared<geometric_test::BoundingEdgeRegistration>(
             boost::make_shared<BoundingCornerFactory>(method));
     case 3:

@@ -2,6 +2,7 @@
 #include <velmo/boundary/estimation/CannyEdgeExtractor.h>
 #include <velmo/boundary/estimation/HoughEdgeAnalyzer.h>
 #include <velmo/boundary/estimation/KernelHoughEdgeAnalyzer.h>
+#include <velmo/boundary/estimation/LargeBlobCornerAnalyzer.h>
 #include <velmo/boundary/estimation/OTSUEdgeExtractor.h>
 #include <velmo/boundary/estimation/StrictBoundinglineCornerEstimator.h>
 #include <velmo/imaging/image/Geometricexception.h>
@@ -80,13 +81,16 @@ bool holds(boost::shared_ptr<Base> const& strategy) {
 }  // namespace
 
 TEST(BoundingCornerFactory, MethodTable) {
-    for (int method : {1, 2}) {
+    for (int method : {1, 2, 4, 5}) {
         BoundingCornerFactory const factory(method);
         ASSERT_TRUE(factory.is_complete()) << method;
-        EXPECT_EQ(holds<geometric_test::CannyEdgeExtractor>(factory.extractor), method == 1);
-        EXPECT_EQ(holds<geometric_test::OTSUEdgeExtractor>(factory.extractor), method == 2);
-        EXPECT_TRUE(holds<geometric_test::HoughEdgeAnalyzer>(factory.analyzer));
-        EXPECT_TRUE(holds<geometric_test::StrictBoundinglineCornerEstimator>(factory.estimator));
+        bool const canny = method == 1 || method == 4;
+        bool const hough = method == 1 || method == 2;
+        EXPECT_EQ(holds<geometric_test::CannyEdgeExtractor>(factory.extractor), canny) << method;
+        EXPECT_EQ(holds<geometric_test::OTSUEdgeExtractor>(factory.extractor), !canny) << method;
+        EXPECT_EQ(holds<geometric_test::HoughEdgeAnalyzer>(factory.analyzer), hough) << method;
+        EXPECT_EQ(holds<geometric_test::LargeBlobCornerAnalyzer>(factory.analyzer), !hough) << method;
+        EXPECT_TRUE(holds<geometric_test::StrictBoundinglineCornerEstimator>(factory.estimator)) << method;
     }
     for (int method : {-1, 0, 3, 6, 8}) {
         BoundingCornerFactory const factory(method);

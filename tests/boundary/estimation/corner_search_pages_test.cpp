@@ -58,7 +58,7 @@ TEST_P(CornerSearchOnPages, ABlankSheetOnAWhiteDeskCannotBeSeen) {
     EXPECT_EQ(found.code, geometric::REGISTRATION_FAILED);
 }
 
-INSTANTIATE_TEST_SUITE_P(Methods, CornerSearchOnPages, ::testing::Values(1, 2, 3),
+INSTANTIATE_TEST_SUITE_P(Methods, CornerSearchOnPages, ::testing::Values(1, 2, 3, 4, 5),
                          [](::testing::TestParamInfo<int> const& info) {
                              return "method_" + std::to_string(info.param);
                          });
