@@ -1,9 +1,10 @@
 // Finds the four corners of a photographed page.
 //   velmo_find_corners [--method N] INPUT
 // INPUT is a PNG or JPEG page. N is the corner search as the corner-search
-// engine numbers them: 1 Canny edges and Hough lines (the default), 2 Otsu
-// regions and Hough lines, 3 both in turn, 4 Canny edges and large blobs,
-// 5 Otsu regions and large blobs.
+// engine numbers them: 1 Canny edges and Hough lines, 2 Otsu regions and
+// Hough lines, 3 both in turn, 4 Canny edges and large blobs, 5 Otsu regions
+// and large blobs (the default: on synthetic page photos it found every page
+// and refused the pages whose edges cannot be seen).
 // Prints one JSON line:
 //   {"image": "...", "method": N, "code": C, "corners": [[x0, y0], ...], "ms": T}
 // with the corners top-left, top-right, bottom-right, bottom-left in input
@@ -47,7 +48,7 @@ int usage(char const* program) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int method = 1;
+    int method = 5;
     char const* input = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--method") == 0 && i + 1 < argc) {
