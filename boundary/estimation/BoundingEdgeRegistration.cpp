@@ -6,8 +6,8 @@
 #include <boost/make_shared.hpp>
 
 #include "boundary/estimation/BoundingCornerFactory.h"
+#include "imaging/detail/Checks.h"
 #include "velmo/boundary/estimation/BoundingLines.h"
-#include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric_test {
 
@@ -17,9 +17,10 @@ using geometric::RegistrationOutputType;
 
 namespace {
 
+char const* const kNoFactory = "a bounding-edge registration needs a factory";
+
 boost::shared_ptr<BoundingCornerFactory> required(boost::shared_ptr<BoundingCornerFactory> triple) {
-    if (!triple)
-        throw geometric::Geometricexception("a bounding-edge registration needs a factory");
+    geometric::detail::require(static_cast<bool>(triple), kNoFactory);
     return triple;
 }
 
@@ -50,8 +51,8 @@ RegistrationOutputType BoundingEdgeRegistration::implement_registration(Geoimage
 CombinedBoundingEdgeRegistration::CombinedBoundingEdgeRegistration(
     std::vector<boost::shared_ptr<BoundingCornerFactory>> triples)
     : BoundingEdgeRegistration(first_of(triples)), factories(std::move(triples)) {
-    if (std::any_of(factories.begin(), factories.end(), [](auto const& triple) { return !triple; }))
-        throw geometric::Geometricexception("a bounding-edge registration needs a factory");
+    geometric::detail::require(std::all_of(factories.begin(), factories.end(), [](auto const& triple) { return !!triple; }),
+                               kNoFactory);
 }
 
 RegistrationOutputType CombinedBoundingEdgeRegistration::implement_registration(

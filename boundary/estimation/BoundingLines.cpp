@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "imaging/detail/Checks.h"
 #include "velmo/imaging/geometry/LineFunctions.h"
-#include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric_test {
 
@@ -50,8 +50,8 @@ int BoundingLines::initialize() {
 }
 
 BoundingLine& BoundingLines::line_at(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= lines.size())
-        throw geometric::Geometricexception("the page side has no line");
+    geometric::detail::require(index >= 0 && static_cast<std::size_t>(index) < lines.size(),
+                               "the page side has no line");
     return lines[static_cast<std::size_t>(index)];
 }
 

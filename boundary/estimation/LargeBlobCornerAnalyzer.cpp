@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "boundary/model/BoundaryLineConversion.h"
+#include "imaging/detail/Checks.h"
 #include "velmo/boundary/estimation/AnalysisBlobExtractor.h"
 #include "velmo/boundary/estimation/BlobBoundaryEstimator.h"
 #include "velmo/boundary/model/BoundingLineArrayWrapper.h"
 #include "velmo/imaging/image/GeoimageTypeTransformer.h"
-#include "velmo/imaging/image/Geometricexception.h"
 #include "velmo/imaging/pixelops/Color2gray.h"
 #include "velmo/imaging/pixelops/GeoMorphIterativeDilation.h"
 
@@ -25,9 +25,9 @@ namespace {
 constexpr int kRounds = 4;
 
 Geoimage bitonal_copy(Geoimage const& edges) {
-    bool const known = edges.obtain_type() == Geoimage::BITONAL || edges.obtain_type() == Geoimage::GREY;
-    if (!known || edges.Empty())
-        throw geometric::Geometricexception("the edge image must be a bitonal or grey image with pixels");
+    geometric::detail::require(edges.obtain_type() == Geoimage::BITONAL || edges.obtain_type() == Geoimage::GREY,
+                               "the edge image must be bitonal or grey");
+    geometric::detail::require_some_pixels(edges);
     if (edges.obtain_type() == Geoimage::BITONAL)
         return edges;
     Geoimage copy;

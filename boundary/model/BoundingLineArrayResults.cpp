@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "boundary/model/BoundarySides.h"
+#include "imaging/detail/Angles.h"
 #include "velmo/boundary/model/BoundingLineArrayWrapper.h"
 #include "velmo/imaging/geometry/LineAngleComparator.h"
 #include "velmo/imaging/geometry/LineFunctions.h"
@@ -35,7 +36,7 @@ std::array<double, 4> interior_angles(std::vector<Geocoordinate<float>> const& v
         double const wy = previous.y - v.y;
         double const dot = ux * wx + uy * wy;
         double const norms = (ux * ux + uy * uy) * (wx * wx + wy * wy);
-        angles[(i - 1) % 4] = std::acos(dot / std::sqrt(norms + 1e-10)) / 3.141592653589793 * 180.0;
+        angles[(i - 1) % 4] = std::acos(dot / std::sqrt(norms + 1e-10)) / geometric::detail::pi * 180.0;
     }
     return angles;
 }
