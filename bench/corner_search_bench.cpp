@@ -95,21 +95,13 @@ void BM_LargeBlobPoints(benchmark::State& state) {
     state.counters["points"] = static_cast<double>(points);
 }
 
-void BM_HoughAnalyzer(benchmark::State& state) {
+// On the Canny edges of the working image.
+template <class Analyzer>
+void BM_Analyzer(benchmark::State& state) {
     int result = 0;
     for (auto _ : state) {
         geometric_test::BoundingLines lines;
-        result = geometric_test::HoughEdgeAnalyzer().extract_bounding_lines(canny_edges(), lines);
-        benchmark::DoNotOptimize(lines.lines.data());
-    }
-    state.counters["result"] = result;
-}
-
-void BM_LargeBlobAnalyzer(benchmark::State& state) {
-    int result = 0;
-    for (auto _ : state) {
-        geometric_test::BoundingLines lines;
-        result = geometric_test::LargeBlobCornerAnalyzer().extract_bounding_lines(canny_edges(), lines);
+        result = Analyzer().extract_bounding_lines(canny_edges(), lines);
         benchmark::DoNotOptimize(lines.lines.data());
     }
     state.counters["result"] = result;
@@ -120,7 +112,7 @@ BENCHMARK(BM_WorkingImage)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Edges, geometric_test::CannyEdgeExtractor)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Edges, geometric_test::OTSUEdgeExtractor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargeBlobPoints)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HoughAnalyzer)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LargeBlobAnalyzer)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Analyzer, geometric_test::HoughEdgeAnalyzer)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Analyzer, geometric_test::LargeBlobCornerAnalyzer)->Unit(benchmark::kMillisecond);
 
 }  // namespace
