@@ -17,11 +17,11 @@ using geometric::Geoimage;
 
 namespace {
 
-// The edges as given and three dilations. Canny edge bands stand as page
-// sides after one or two dilations, when the boundary fitted to a band's
-// outer contour has edge pixels 7 pixels inside it, where the contrast is
-// measured; Otsu regions stand at once. Each further step moves the sides a
-// pixel outwards, so the rounds stop one step after the last that was needed.
+// The edges as given and three dilations. A Canny edge band needs one or two
+// dilations before a side fitted to its outer contour has edge pixels 7
+// pixels inside, where the side's contrast is measured; Otsu regions stand at
+// once. Every step moves the sides a pixel outwards, so one step more than
+// the synthetic page photos needed is the last.
 constexpr int kRounds = 4;
 
 Geoimage bitonal_copy(Geoimage const& edges) {
