@@ -1,6 +1,6 @@
 #include "velmo/analysis/page/Pageanalysis.h"
 
-#include "velmo/imaging/image/Geometricexception.h"
+#include "imaging/detail/Checks.h"
 #include "velmo/imaging/pixelops/GeoMorphological.h"
 
 namespace geometric {
@@ -8,8 +8,7 @@ namespace geometric {
 namespace {
 
 Geoimage const* required(Geoimage const* input) {
-    if (input == nullptr)
-        throw Geometricexception("the input image is empty");
+    detail::require(input != nullptr, detail::Fact::no_input);
     return input;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "imaging/detail/Angles.h"
 #include "velmo/imaging/components/BinaryConnectedComponent.h"
 
 namespace geometric {
@@ -88,7 +89,7 @@ float TextBlobExaminer::get_blob_angle(TextBlobFeature& feature) {
     if (std::fabs(p) <= DBL_EPSILON && std::fabs(q) <= DBL_EPSILON)
         return 0.0f;
     // q = 0 gives atan(+-inf), a vertical stroke.
-    float const d = static_cast<float>(std::atan(p / q) * 57.29577951308232);
+    float const d = static_cast<float>(std::atan(p / q) * (180.0 / detail::pi));
     return d < 0.0f ? -d : 180.0f - d;
 }
 

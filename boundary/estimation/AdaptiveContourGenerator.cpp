@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "velmo/imaging/binarization/OtsuBinarization.h"
+#include "imaging/detail/Checks.h"
+#include "velmo/boundary/estimation/CornerPreprocessing.h"
 #include "velmo/imaging/image/GeoimageTypeTransformer.h"
-#include "velmo/imaging/image/Geometricexception.h"
 #include "velmo/imaging/image/ImageOperator.h"
 #include "velmo/imaging/pixelops/AverageFiltering.h"
 #include "velmo/imaging/pixelops/CannyEdgeDetector.h"
@@ -18,8 +18,8 @@ AdaptiveContourGenerator::AdaptiveContourGenerator(Geoimage const& input_page, G
     : input(&input_page), output(&output_page), mean(0.0f), noise(0.0f), dilations(2) {}
 
 void AdaptiveContourGenerator::require_grey_input() const {
-    if (input->obtain_type() != Geoimage::GREY || (input->Empty() && input->size() > 0))
-        throw geometric::Geometricexception("the objects image needs a grey page");
+    geometric::detail::require(input->obtain_type() == Geoimage::GREY, geometric::detail::Fact::needs_grey);
+    geometric::detail::require(!(input->Empty() && input->size() > 0), geometric::detail::Fact::no_pixels);
 }
 
 void AdaptiveContourGenerator::dilate_objects(Geoimage& objects) const {
@@ -41,13 +41,7 @@ void AdaptiveContourGenerator::generate_edge_objects() {
 }
 
 void AdaptiveContourGenerator::adaptive_binarize() {
-    Geoimage brighter;
-    geometric::AverageFiltering::use_opencv_algorithm(*input, brighter, 77, 77);
-    geometric::ImageOperator::substract(*input, brighter);
-    geometric::OtsuBinarization otsu(&brighter, output);
-    otsu.despeckle_flag = false;
-    otsu.reverse_flag = false;
-    otsu.run_binarization();
+    geometric::CornerPreprocessing::perform_adaptive_binarization(*input, *output, 77);
     dilate_objects(*output);
 }
 

@@ -6,7 +6,8 @@
 #include <cstddef>
 #include <limits>
 
-#include "boundary/model/BoundaryCorners.h"
+#include "boundary/model/BoundarySides.h"
+#include "imaging/detail/Angles.h"
 #include "velmo/boundary/model/BoundingLineArrayWrapper.h"
 #include "velmo/imaging/geometry/LineAngleComparator.h"
 #include "velmo/imaging/geometry/LineFunctions.h"
@@ -20,12 +21,6 @@ using geometric::RIGHT_BOUNDING_LINE;
 using geometric::TOP_BOUNDING_LINE;
 
 namespace {
-
-double gap_between(Geocoordinate<int> const& p, Geocoordinate<int> const& q) {
-    double const dx = static_cast<double>(p.x) - q.x;
-    double const dy = static_cast<double>(p.y) - q.y;
-    return std::sqrt(dx * dx + dy * dy);
-}
 
 // The interior angles (degrees) at vertices 0 to 3, computed in the order of
 // vertices 1, 2, 3, 0.
@@ -41,17 +36,23 @@ std::array<double, 4> interior_angles(std::vector<Geocoordinate<float>> const& v
         double const wy = previous.y - v.y;
         double const dot = ux * wx + uy * wy;
         double const norms = (ux * ux + uy * uy) * (wx * wx + wy * wy);
-        angles[(i - 1) % 4] = std::acos(dot / std::sqrt(norms + 1e-10)) / 3.141592653589793 * 180.0;
+        angles[(i - 1) % 4] = std::acos(dot / std::sqrt(norms + 1e-10)) / geometric::detail::pi * 180.0;
     }
     return angles;
 }
 
 }  // namespace
 
+void BoundingLineArrayWrapper::calculate_vertex(int corner) {
+    // Vertex k lies where boundary k meets boundary k + 1: left and top, top
+    // and right, right and bottom, bottom and left.
+    geometric::calculate_line_intersection(current(corner).line, current((corner + 1) % 4).line,
+                                           vertices[static_cast<std::size_t>(corner)]);
+}
+
 void BoundingLineArrayWrapper::calculate_vertex() {
     for (int corner = 0; corner < 4; ++corner)
-        geometric::calculate_line_intersection(current(corner).line, current((corner + 1) % 4).line,
-                                               vertices[static_cast<std::size_t>(corner)]);
+        calculate_vertex(corner);
 }
 
 void BoundingLineArrayWrapper::obtain_bounding_box(geometric::Geobox<int>& box) const {
@@ -108,7 +109,7 @@ void BoundingLineArrayWrapper::calculate_gap_distance(std::vector<double>& gaps)
         BoundingLine const& b = current(second);
         if (a.is_empty() || b.is_empty())
             return none;
-        return gap_between(first_end ? a.first_point() : a.second_point(),
+        return end_point_distance(first_end ? a.first_point() : a.second_point(),
                            second_end ? b.first_point() : b.second_point());
     };
     double const bottom_left = gap(LEFT_BOUNDING_LINE, false, BOTTOM_BOUNDING_LINE, true);

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "boundary/model/BoundaryCorners.h"
+#include "boundary/model/BoundarySides.h"
 #include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric_test {
@@ -149,10 +149,9 @@ bool BoundingLineArrayWrapper::obtain_cross_boundaries(int corner, BoundingLine*
 }
 
 BoundingLine& BoundingLineArrayWrapper::inferior_boundary(geometric::Direction direction) {
-    int const first = direction == geometric::HORIZONTAL_DIRECTION ? TOP_BOUNDING_LINE : LEFT_BOUNDING_LINE;
-    int const second = direction == geometric::HORIZONTAL_DIRECTION ? BOTTOM_BOUNDING_LINE : RIGHT_BOUNDING_LINE;
-    bool const second_not_longer = current(second).line_segment_length() <= current(first).line_segment_length();
-    return current(second_not_longer ? second : first);
+    bool const horizontal = direction == geometric::HORIZONTAL_DIRECTION;
+    return shorter_of(current(horizontal ? BOTTOM_BOUNDING_LINE : RIGHT_BOUNDING_LINE),
+                      current(horizontal ? TOP_BOUNDING_LINE : LEFT_BOUNDING_LINE));
 }
 
 BoundingLine& BoundingLineArrayWrapper::superior_boundary(geometric::Direction direction) {

@@ -11,6 +11,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "imaging/detail/BitRows.h"
 #include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric {
@@ -110,14 +111,6 @@ public:
     float k;
     float one_minus_k;
 };
-
-// Eight 0/1 flags (first in the lowest byte) into one byte, first flag in
-// its most significant bit.
-inline unsigned char pack_flags(unsigned char const* flags) {
-    std::uint64_t word;
-    std::memcpy(&word, flags, sizeof word);
-    return static_cast<unsigned char>((word * 0x8040201008040201ull) >> 56);
-}
 
 #if defined(__SSE2__)
 // The middle rule for columns x0 ... x1 - 1, four at a time, with the same
@@ -306,10 +299,7 @@ private:
 
     // The output row was white; its padding stays white.
     void store_flags(int y) {
-        unsigned char* out = output_.get_nth_line(y);
-        int const bytes = (width_ + 7) / 8;
-        for (int b = 0; b < bytes; ++b)
-            out[b] = pack_flags(flags_ + 8 * b);
+        detail::pack_bits_at_least(flags_, width_, output_.get_nth_line(y), 1);
     }
 
     Geoimage const& grey_;

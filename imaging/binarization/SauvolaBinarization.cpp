@@ -6,6 +6,7 @@
 
 #include "imaging/binarization/FastSauvolaEngine.h"
 #include "imaging/binarization/SauvolaSmoothing.h"
+#include "imaging/detail/Checks.h"
 #include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric {
@@ -27,13 +28,12 @@ SauvolaBinarization::~SauvolaBinarization() = default;
 bool SauvolaBinarization::run_binarization_imp(Geoimage* grey) { return perform_quick_sauvola_binarization(grey); }
 
 bool SauvolaBinarization::perform_quick_sauvola_binarization(Geoimage* grey) {
-    if (grey == nullptr || grey->obtain_type() != Geoimage::GREY || (grey->Empty() && grey->size() > 0))
-        throw Geometricexception("the grey image is missing or not grey");
-    if (output_image == nullptr)
-        throw Geometricexception("the output image is empty");
-    if (output_image->obtain_type() != Geoimage::BITONAL || output_image->Width() != grey->Width() ||
-        output_image->Height() != grey->Height())
-        throw Geometricexception("the output image does not match the grey image");
+    detail::require(grey != nullptr && grey->obtain_type() == Geoimage::GREY, detail::Fact::needs_grey);
+    detail::require(!(grey->Empty() && grey->size() > 0), detail::Fact::no_pixels);
+    detail::require(output_image != nullptr, detail::Fact::no_output);
+    detail::require(output_image->obtain_type() == Geoimage::BITONAL && output_image->Width() == grey->Width() &&
+                        output_image->Height() == grey->Height(),
+                    detail::Fact::layouts_differ);
     try {
         run_fast_sauvola(smoothed_page(grey), *output_image, para, *workspace_);
         return true;

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "imaging/pixelops/ConstantDivisor.h"
+#include "imaging/detail/ConstantDivisor.h"
 
 namespace geometric {
 
@@ -63,7 +63,7 @@ public:
                 return shortest(static_cast<std::uint16_t>(weight * g[x] + a[x] + b[x] + c[x]));
             });
         } else if (bound <= 0xffffffffll) {
-            ConstantDivisor const fast(static_cast<std::uint32_t>(divisor), static_cast<std::uint64_t>(bound));
+            detail::ConstantDivisor const fast(static_cast<std::uint32_t>(divisor), static_cast<std::uint64_t>(bound));
             std::uint32_t const weight = static_cast<std::uint32_t>(weight_);
             inner_rows([weight, fast](unsigned char const* g, std::uint16_t const* a, std::uint16_t const* b,
                                       std::uint16_t const* c, int x) {

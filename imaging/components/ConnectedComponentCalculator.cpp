@@ -7,7 +7,7 @@
 
 #include <boost/make_shared.hpp>
 
-#include "velmo/imaging/image/Geometricexception.h"
+#include "imaging/detail/Checks.h"
 
 namespace geometric {
 
@@ -221,18 +221,16 @@ void ConnectedComponentCalculator::calculate_feature_blobs(Geoimage const& image
 
 void ConnectedComponentCalculator::calculate_label_image(Geoimage const& image, std::vector<int>& labels,
                                                          int border) {
-    if (border < 0)
-        throw Geometricexception("label image border must not be negative");
+    detail::require(border >= 0, "label image border must not be negative");
     ensure_labelled(image);
     for (auto it = begin(); it != end(); ++it) {
         Geobox<int> const box = it->get_bounding_box();
-        if (box.max_x >= image.Width() || box.max_y >= image.Height())
-            throw Geometricexception("component does not fit the image");
+        detail::require(box.max_x < image.Width() && box.max_y < image.Height(), detail::Fact::outside_image);
     }
     std::size_t const row_length = static_cast<std::size_t>(image.Width()) + 2 * static_cast<std::size_t>(border);
     std::size_t const rows = static_cast<std::size_t>(image.Height()) + 2 * static_cast<std::size_t>(border);
-    if (rows != 0 && row_length > static_cast<std::size_t>(INT_MAX) / rows)
-        throw Geometricexception("the label image would hold more than INT_MAX labels");
+    detail::require(rows == 0 || row_length <= static_cast<std::size_t>(INT_MAX) / rows,
+                    "the label image would hold more than INT_MAX labels");
     labels.resize(row_length * rows);
     int label = 0;
     for (auto it = begin(); it != end(); ++it) {
@@ -275,8 +273,7 @@ int ConnectedComponentCalculator::calculate_largest_blob_bounding_box(std::vecto
                                                                       std::vector<int> const& ys, Geobox<int>& box,
                                                                       std::vector<int>& out_xs,
                                                                       std::vector<int>& out_ys) {
-    if (xs.size() != ys.size())
-        throw Geometricexception("point set needs as many x as y values");
+    detail::require(xs.size() == ys.size(), "point set needs as many x as y values");
     box = Geobox<int>();
     if (xs.empty())
         return 0;
@@ -286,8 +283,7 @@ int ConnectedComponentCalculator::calculate_largest_blob_bounding_box(std::vecto
     int const y0 = *min_y;
     std::int64_t const width = static_cast<std::int64_t>(*max_x) - x0 + 1;
     std::int64_t const height = static_cast<std::int64_t>(*max_y) - y0 + 1;
-    if (width > INT_MAX || height > INT_MAX)
-        throw Geometricexception("the point set spans more than an image can hold");
+    detail::require(width <= INT_MAX && height <= INT_MAX, "the point set spans more than an image can hold");
     Geoimage points(static_cast<int>(height), static_cast<int>(width), Geoimage::GREY);
     for (std::size_t i = 0; i < xs.size(); ++i)
         points.get_nth_line(ys[i] - y0)[xs[i] - x0] = 255;

@@ -1,17 +1,8 @@
 #include "velmo/imaging/image/GeoBinaryImage.h"
 
-#include "velmo/imaging/image/Geometricexception.h"
+#include "imaging/detail/Checks.h"
 
 namespace geometric {
-
-namespace {
-
-void require_pixels(Geoimage const& image) {
-    if (image.Empty())
-        throw Geometricexception("the image holds no pixels");
-}
-
-}  // namespace
 
 GeoBinaryImage::GeoBinaryImage(Geoimage const& image) { shallow_copy_from(image); }
 
@@ -20,7 +11,7 @@ bool GeoBinaryImage::is_image_bordring_contain_texts() const {
     int const h = Height();
     if (w <= 0 || h <= 0)
         return false;
-    require_pixels(*this);
+    detail::require_pixels(*this);
     unsigned char const* top = get_nth_line(0);
     unsigned char const* bottom = get_nth_line(h - 1);
     for (int x = 0; x < w; ++x)
@@ -35,8 +26,7 @@ bool GeoBinaryImage::is_image_bordring_contain_texts() const {
 }
 
 void GeoBinaryImage::obtain_object_coordinates(std::vector<int>& xs, std::vector<int>& ys) const {
-    if (Width() > 0 && Height() > 0)
-        require_pixels(*this);
+    detail::require_pixels(*this);
     std::size_t const expected = static_cast<std::size_t>(PixelNum() / 100);
     xs.reserve(expected);
     ys.reserve(expected);

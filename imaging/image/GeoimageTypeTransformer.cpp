@@ -2,25 +2,11 @@
 
 #include <cstddef>
 
-#include "imaging/pixelops/ImageArguments.h"
-#include "velmo/imaging/image/Geometricexception.h"
+#include "imaging/detail/Aliasing.h"
+#include "imaging/detail/BitRows.h"
+#include "imaging/detail/Checks.h"
 
 namespace geometric {
-
-namespace {
-
-void grey_from_bits(Geoimage const& bin, Geoimage& grey) {
-    grey.new_grey_img(bin.Height(), bin.Width());
-    int const w = bin.Width();
-    for (int y = 0; y < bin.Height(); ++y) {
-        unsigned char const* row = bin.get_nth_line(y);
-        unsigned char* out = grey.obtain_buffer() + static_cast<std::ptrdiff_t>(y) * w;
-        for (int x = 0; x < w; ++x)
-            out[x] = static_cast<unsigned char>(bin.fast_get_pixel_binary_image(row, x));
-    }
-}
-
-}  // namespace
 
 void GeoimageTypeTransformer::transform_2_header_image(Geoimage const& img, GeoImageHeader& hdr) {
     hdr.width = img.Width();
@@ -34,33 +20,37 @@ void GeoimageTypeTransformer::transform_2_header_image(Geoimage const& img, GeoI
 
 void GeoimageTypeTransformer::transform_geo_binary_2_gray(Geoimage const& bin, Geoimage& grey) {
     // Only bitonal rows can be read bit by bit; other types have no bits to read.
-    bool const has_pixels = bin.Width() > 0 && bin.Height() > 0;
-    if (has_pixels && (bin.obtain_type() != Geoimage::BITONAL || bin.Empty()))
-        throw Geometricexception("Unknown image data type");
-    produce_apart(bin, grey, grey_from_bits);
+    if (bin.Width() > 0 && bin.Height() > 0)
+        detail::require_type(bin, Geoimage::BITONAL, detail::Fact::unknown_type);
+    detail::produce_apart(bin, grey, [](Geoimage const& bitonal, Geoimage& out) {
+        out.new_grey_img(bitonal.Height(), bitonal.Width());
+        int const w = bitonal.Width();
+        // Rows of no pixels give nothing, however many there are.
+        for (int y = 0; y < bitonal.Height() && w > 0; ++y) {
+            unsigned char const* row = bitonal.get_nth_line(y);
+            unsigned char* values = out.obtain_buffer() + static_cast<std::ptrdiff_t>(y) * w;
+            for (int x = 0; x < w; ++x)
+                values[x] = static_cast<unsigned char>(bitonal.fast_get_pixel_binary_image(row, x));
+        }
+    });
 }
 
 void GeoimageTypeTransformer::transform_geo_gray_2_binary(Geoimage const& grey, Geoimage& bin) {
     // Rows of width bytes are read, whatever the type.
-    require_byte_pixels(grey);
-    // An owned bin over grey's rows would be reshaped before they are read.
-    if (bin.owns_buffer() && shares_pixels(grey, bin)) {
-        Geoimage const source(grey);
-        transform_geo_gray_2_binary(source, bin);
-        return;
-    }
-    if (bin.owns_buffer())
-        bin.reset(grey.Height(), grey.Width(), Geoimage::BITONAL, grey.X_Resolution(), grey.Y_Resolution());
-    else if (bin.obtain_type() != Geoimage::BITONAL || bin.Width() != grey.Width() || bin.Height() != grey.Height() ||
-             (bin.Empty() && bin.size() > 0))
-        throw Geometricexception("the output image does not match the input image");
-    int const w = grey.Width();
-    for (int y = 0; y < grey.Height() && w > 0; ++y) {
-        unsigned char const* in = grey.obtain_buffer() + static_cast<std::ptrdiff_t>(y) * w;
-        unsigned char* row = bin.get_nth_line(y);
-        for (int x = 0; x < w; ++x)
-            bin.fast_set_pixel_binary_image(row, x, in[x] != 0);
-    }
+    detail::require_byte_rows(grey);
+    detail::produce_apart(grey, bin, [](Geoimage const& values, Geoimage& out) {
+        if (out.owns_buffer())
+            out.reset(values.Height(), values.Width(), Geoimage::BITONAL, values.X_Resolution(), values.Y_Resolution());
+        else
+            detail::require(out.obtain_type() == Geoimage::BITONAL && out.Width() == values.Width() &&
+                                out.Height() == values.Height(),
+                            detail::Fact::layouts_differ);
+        detail::require_pixels(out);
+        int const w = values.Width();
+        for (int y = 0; y < values.Height() && w > 0; ++y)
+            detail::pack_bits_at_least(values.obtain_buffer() + static_cast<std::ptrdiff_t>(y) * w, w,
+                                       out.get_nth_line(y), 1);
+    });
 }
 
 }  // namespace geometric

@@ -8,8 +8,9 @@
 #include <emmintrin.h>
 #endif
 
-#include "imaging/pixelops/ImageArguments.h"
-#include "velmo/imaging/image/Geometricexception.h"
+#include "imaging/detail/Aliasing.h"
+#include "imaging/detail/Checks.h"
+#include "imaging/detail/Sizes.h"
 #include "velmo/imaging/image/GeoimageTypeTransformer.h"
 
 namespace geometric {
@@ -108,10 +109,6 @@ void luminance_row(unsigned char const* src, unsigned char* dst, std::size_t n) 
     }
 }
 
-std::size_t pixel_count(Geoimage const& image) {
-    return static_cast<std::size_t>(image.Width()) * static_cast<std::size_t>(image.Height());
-}
-
 constexpr int luminance_method = 0;
 
 }  // namespace
@@ -124,38 +121,33 @@ void Color2gray::transform_color_gray(Geoimage& image) const {
 void Color2gray::transform_color_gray(Geoimage const& in, Geoimage& out) const {
     if (gray_method_ != luminance_method)
         return;
-    // A fresh grey image in out would release the pixels before they are
-    // read; a grey input is only aliased and needs no care.
-    if (in.obtain_type() == Geoimage::GREY || !shares_pixels(in, out)) {
+    // A grey input is only aliased and needs no care.
+    if (in.obtain_type() == Geoimage::GREY)
         norm_color_gray(in, out);
-        return;
-    }
-    Geoimage grey;
-    norm_color_gray(in, grey);
-    out = grey;
+    else
+        detail::produce_apart(in, out, [](Geoimage const& page, Geoimage& grey) { norm_color_gray(page, grey); });
 }
 
 void Color2gray::norm_color_gray(Geoimage& image) {
     if (image.obtain_type() != Geoimage::COLOR)
         return;
-    if (image.Empty() && image.PixelNum() > 0)
-        throw Geometricexception("the image holds no pixels");
-    luminance_row<3, 0, 1, 2>(image.begin(), image.begin(), pixel_count(image));
+    detail::require_pixels(image);
+    luminance_row<3, 0, 1, 2>(image.begin(), image.begin(), detail::pixel_count(image));
     image.color_2_gray_type();
 }
 
 void Color2gray::norm_color_gray(Geoimage const& in, Geoimage& out) {
     bool const colours = in.obtain_type() == Geoimage::COLOR || in.obtain_type() == Geoimage::BGRA;
-    if (colours && in.Empty() && in.PixelNum() > 0)
-        throw Geometricexception("the image holds no pixels");
+    if (colours)
+        detail::require_pixels(in);
     switch (in.obtain_type()) {
     case Geoimage::COLOR:
         out.new_grey_img(in.Height(), in.Width());
-        luminance_row<3, 0, 1, 2>(in.begin(), out.begin(), pixel_count(in));
+        luminance_row<3, 0, 1, 2>(in.begin(), out.begin(), detail::pixel_count(in));
         break;
     case Geoimage::BGRA:
         out.new_grey_img(in.Height(), in.Width());
-        luminance_row<4, 2, 1, 0>(in.begin(), out.begin(), pixel_count(in));
+        luminance_row<4, 2, 1, 0>(in.begin(), out.begin(), detail::pixel_count(in));
         break;
     case Geoimage::GREY:
         in.shallow_copy_to(out);
@@ -168,16 +160,14 @@ void Color2gray::norm_color_gray(Geoimage const& in, Geoimage& out) {
         break;
     default:
         // No pixel format: there are no bits to read behind the pixels.
-        if (in.PixelNum() > 0)
-            throw Geometricexception("Unknown image data type");
+        detail::require(in.PixelNum() == 0, detail::Fact::unknown_type);
         out.new_grey_img(in.Height(), in.Width());
         break;
     }
 }
 
 void Color2gray::find_bright_color(int n, unsigned char const* rgb, unsigned char* out) {
-    if (n < 1)
-        throw Geometricexception("find_bright_color needs at least one colour");
+    detail::require(n >= 1, "find_bright_color needs at least one colour");
     unsigned char const* best = rgb;
     for (int i = 1; i < n; ++i) {
         unsigned char const* c = rgb + 3 * i;

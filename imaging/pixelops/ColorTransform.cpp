@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "velmo/imaging/image/Geometricexception.h"
+#include "imaging/detail/Checks.h"
+#include "imaging/detail/Sizes.h"
 
 namespace geometric {
 
@@ -13,11 +14,10 @@ namespace {
 // fewer than three bytes per pixel.
 template <typename Convert>
 void for_each_colour_pixel(Geoimage& image, Convert convert) {
-    if (image.obtain_type() != Geoimage::COLOR)
-        throw Geometricexception("colour transform needs a colour image");
-    std::size_t const n = static_cast<std::size_t>(image.Width()) * static_cast<std::size_t>(image.Height());
-    if (n > 0 && (image.Empty() || static_cast<std::size_t>(image.size()) < 3 * n))
-        throw Geometricexception("the image holds no pixels");
+    detail::require(image.obtain_type() == Geoimage::COLOR, detail::Fact::needs_colour);
+    std::size_t const n = detail::pixel_count(image);
+    detail::require(n == 0 || (!image.Empty() && static_cast<std::size_t>(image.size()) >= 3 * n),
+                    detail::Fact::no_pixels);
     unsigned char* p = image.begin();
     for (std::size_t i = 0; i < n; ++i, p += 3)
         convert(p);

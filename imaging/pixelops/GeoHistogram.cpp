@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "imaging/detail/Checks.h"
 #include "imaging/pixelops/HistogramChannel.h"
-#include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric {
 
@@ -18,7 +18,7 @@ HistogramChannel HistogramChannel::of(Geoimage const& image) {
     case Geoimage::BGRA:
         return {2, 4, size / 4};
     case Geoimage::BITONAL:
-        throw Geometricexception("a histogram needs grey levels, not a bitonal image");
+        detail::fail("a histogram needs grey levels, not a bitonal image");
     default:
         return {0, 1, 0};
     }
@@ -30,8 +30,7 @@ void GeoHistogram::calculate_histogram(Geoimage const& image, std::vector<unsign
     // No pixel to count: there is no channel byte to point at either.
     if (channel.count == 0)
         return;
-    if (image.Empty())
-        throw Geometricexception("the image holds no pixels");
+    detail::require_pixels(image);
     unsigned char const* p = image.begin() + channel.offset;
     for (std::size_t i = 0; i < channel.count; ++i, p += channel.step)
         ++hist[*p];

@@ -82,7 +82,8 @@ public:
         for (int y = 0; y < h_; ++y)
             for (int x = 0; x < w_; ++x)
                 at(x, y) = clamp_byte(para.paper + hash_noise(x, y, para.seed, 3));
-        lay_out();
+        if (para.printed)
+            lay_out();
     }
 
     Geoimage image() const {
@@ -173,7 +174,8 @@ private:
 };
 
 double background(SyntheticPagePara const& para, int x, int y) {
-    return para.background + 10.0 * std::sin(x * 0.05) * std::cos(y * 0.07) + hash_noise(x, y, para.seed + 7, 6);
+    double const pattern = para.texture * std::sin(x * 0.05) * std::cos(y * 0.07);
+    return para.background + pattern + (para.desk_noise > 0 ? hash_noise(x, y, para.seed + 7, para.desk_noise) : 0);
 }
 
 Geoimage render_photo(SyntheticPagePara const& para, FlatPage const& page, Homography const& page_to_photo) {
@@ -203,6 +205,18 @@ std::array<Point, 4> moderate_perspective(int photo_width, int photo_height) {
     double const w = photo_width, h = photo_height;
     return {Point(0.14 * w, 0.10 * h), Point(0.86 * w, 0.07 * h), Point(0.91 * w, 0.91 * h),
             Point(0.09 * w, 0.94 * h)};
+}
+
+std::array<Point, 4> turned_page(int photo_width, int photo_height, double page_width, double page_height,
+                                 double degrees) {
+    double const a = degrees * 3.141592653589793 / 180.0;
+    double const c = std::cos(a), s = std::sin(a);
+    double const ux[4] = {-page_width / 2, page_width / 2, page_width / 2, -page_width / 2};
+    double const uy[4] = {-page_height / 2, -page_height / 2, page_height / 2, page_height / 2};
+    std::array<Point, 4> corners;
+    for (int k = 0; k < 4; ++k)
+        corners[k] = Point(photo_width / 2.0 + ux[k] * c - uy[k] * s, photo_height / 2.0 + ux[k] * s + uy[k] * c);
+    return corners;
 }
 
 Geoimage convert_grey(Geoimage const& grey, PixelFormat format) {

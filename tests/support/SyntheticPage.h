@@ -36,6 +36,9 @@ struct SyntheticPagePara {
     int paper = 215;       // grey of the paper
     int ink = 30;          // grey of text and rules
     int background = 70;   // mean grey of the textured background
+    int texture = 10;      // amplitude of the background's pattern
+    int desk_noise = 6;    // amplitude of the background's pixel noise
+    bool printed = true;   // text, rules and picture on the page; a blank sheet without
 };
 
 // A light page with dark text-like blobs in lines, a few ruled lines and a
@@ -60,6 +63,11 @@ geometric::Geoimage const& working_page_photo();
 
 // A perspective quadrilateral that keeps the page well inside a photo.
 std::array<Point, 4> moderate_perspective(int photo_width, int photo_height);
+
+// The corners of a page_width x page_height page centred in the photo and
+// turned by `degrees` (clockwise on the screen).
+std::array<Point, 4> turned_page(int photo_width, int photo_height, double page_width, double page_height,
+                                 double degrees);
 
 // Converts a grey image to the format: colour and four-byte pages get a slight
 // warm tint of the grey, bitonal pages are black below 128.

@@ -3,12 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
-#include <cstdlib>
-#include <string>
 #include <vector>
 
+#include "support/DeskScenes.h"
 #include "support/EdgeMaps.h"
 #include "support/SyntheticPage.h"
 
@@ -20,19 +18,6 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-// A portrait page turned by `degrees` about the photo centre; corners
-// top-left, top-right, bottom-right, bottom-left.
-std::array<Point, 4> turned_page(int photo_width, int photo_height, double page_width, double page_height,
-                                 double degrees) {
-    double const c = std::cos(degrees * kPi / 180.0), s = std::sin(degrees * kPi / 180.0);
-    double const ux[4] = {-page_width / 2, page_width / 2, page_width / 2, -page_width / 2};
-    double const uy[4] = {-page_height / 2, -page_height / 2, page_height / 2, page_height / 2};
-    std::array<Point, 4> corners;
-    for (int k = 0; k < 4; ++k)
-        corners[k] = Point(photo_width / 2.0 + ux[k] * c - uy[k] * s, photo_height / 2.0 + ux[k] * s + uy[k] * c);
-    return corners;
-}
-
 double direction_of(double dx, double dy) {
     double const t = std::atan2(dy, dx) * 180.0 / kPi;
     return t < 0 ? t + 180.0 : (t >= 180.0 ? t - 180.0 : t);
@@ -43,39 +28,14 @@ double angle_between(double a, double b) {
     return d > 90.0 ? 180.0 - d : d;
 }
 
-double distance_to(geometric::GeolineBase const& l, Point const& p) {
-    return std::fabs(l.a * p.x + l.b * p.y + l.c) / std::hypot(l.a, l.b);
-}
-
-struct Scene {
-    char const* desk;
-    int background;
-    double tilt;
-};
-
-// The side a position stands for, as the pair of true corners it joins.
-struct Side {
-    int from;
-    int to;
-};
-Side const kSides[4] = {{3, 0}, {0, 1}, {1, 2}, {2, 3}};  // left, top, right, bottom
-
 }  // namespace
 
-class HoughPagePhoto : public ::testing::TestWithParam<Scene> {};
+class HoughPagePhoto : public ::testing::TestWithParam<velmo_test::DeskScene> {};
 
 // The edges are made as the corner search makes them: smoothed page, Canny
 // edges at 4 and 8 per cent of its mean, one dilation.
 TEST_P(HoughPagePhoto, FindsTheFourSidesAndTheModelCornersFollow) {
-    Scene const scene = GetParam();
-    velmo_test::SyntheticPagePara para;
-    para.photo_width = 600;
-    para.photo_height = 800;
-    para.page_width = 330;
-    para.page_height = 440;
-    para.background = scene.background;
-    para.corners = turned_page(600, 800, 330, 440, scene.tilt);
-    velmo_test::SyntheticPage const page = velmo_test::make_synthetic_page(para);
+    velmo_test::SyntheticPage const page = velmo_test::desk_page_photo(GetParam());
     Geoimage const edges = velmo_test::prepared_edges(page.photo, 5, true);
     std::vector<int> xs, ys;
     velmo_test::marked_points(edges, xs, ys);
@@ -96,11 +56,11 @@ TEST_P(HoughPagePhoto, FindsTheFourSidesAndTheModelCornersFollow) {
         ASSERT_LE(line.position, 3);
         EXPECT_FALSE(seen[line.position]) << "two lines for side " << line.position;
         seen[line.position] = true;
-        Point const a = page.corners[kSides[line.position].from];
-        Point const b = page.corners[kSides[line.position].to];
+        Point const a = page.corners[velmo_test::page_sides[line.position].from];
+        Point const b = page.corners[velmo_test::page_sides[line.position].to];
         EXPECT_LE(angle_between(line.line.angle(), direction_of(b.x - a.x, b.y - a.y)), 1.0) << line.position;
-        EXPECT_LE(distance_to(line.line, a), 2.0) << line.position;
-        EXPECT_LE(distance_to(line.line, b), 2.0) << line.position;
+        EXPECT_LE(velmo_test::distance_to_line(line.line, a), 2.0) << line.position;
+        EXPECT_LE(velmo_test::distance_to_line(line.line, b), 2.0) << line.position;
 
         geometric::GeolineBasePoints<int> carried(line.line);
         carried.points = {geometric::Geocoordinate<int>(static_cast<int>(line.first_end_point.x),
@@ -117,14 +77,7 @@ TEST_P(HoughPagePhoto, FindsTheFourSidesAndTheModelCornersFollow) {
             << "corner " << k;
 }
 
-INSTANTIATE_TEST_SUITE_P(DesksAndTilts, HoughPagePhoto,
-                         ::testing::Values(Scene{"dark", 30, 0.0}, Scene{"dark", 30, 8.0}, Scene{"dark", 30, 17.0},
-                                           Scene{"dark", 30, 30.0}, Scene{"dark", 30, -23.0},
-                                           Scene{"textured", 70, 0.0}, Scene{"textured", 70, 4.0},
-                                           Scene{"textured", 70, 12.0}, Scene{"textured", 70, 25.0},
-                                           Scene{"textured", 70, -30.0}),
-                         [](::testing::TestParamInfo<Scene> const& info) {
-                             int const tilt = static_cast<int>(info.param.tilt);
-                             return std::string(info.param.desk) + (tilt < 0 ? "_minus" : "_") +
-                                    std::to_string(std::abs(tilt));
+INSTANTIATE_TEST_SUITE_P(DesksAndTilts, HoughPagePhoto, ::testing::ValuesIn(velmo_test::desks_and_tilts()),
+                         [](::testing::TestParamInfo<velmo_test::DeskScene> const& info) {
+                             return velmo_test::scene_name(info.param);
                          });

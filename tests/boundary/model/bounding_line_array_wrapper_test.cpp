@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/BoundaryLines.h"
+
 #include <boost/make_shared.hpp>
 
 #include <cmath>
@@ -10,7 +12,6 @@
 #include <vector>
 
 using geometric::Geocoordinate;
-using geometric::GeolineBasePoints;
 using geometric::Geoimage;
 using geometric::Geometricexception;
 using geometric_test::BoundingLine;
@@ -20,12 +21,7 @@ namespace {
 
 using Point = Geocoordinate<int>;
 
-BoundingLine side(int position, Point p, Point q) {
-    GeolineBasePoints<int> line;
-    line.use_two_points(p, q);
-    return BoundingLine(static_cast<geometric::BoundingLinePosition>(position), line,
-                        geometric::ORDINARY_BOUNDING_LINE);
-}
+using velmo_test::boundary_side;
 
 // A model of a 640 x 480 image with the given sides of the rectangle
 // [100, 500] x [50, 400] (left, top, right, bottom).
@@ -34,8 +30,9 @@ protected:
     Model() : page(480, 640, Geoimage::GREY), model(640, 480, page) {}
 
     void place(std::vector<int> const& positions) {
-        BoundingLine const sides[4] = {side(0, {100, 50}, {100, 400}), side(1, {100, 50}, {500, 50}),
-                                       side(2, {500, 50}, {500, 400}), side(3, {100, 400}, {500, 400})};
+        BoundingLine const sides[4] = {
+            boundary_side(0, {100, 50}, {100, 400}), boundary_side(1, {100, 50}, {500, 50}),
+            boundary_side(2, {500, 50}, {500, 400}), boundary_side(3, {100, 400}, {500, 400})};
         for (int position : positions)
             model.boundaries[position] = sides[position];
     }
@@ -180,14 +177,14 @@ TEST_F(Model, QueriesOnTheCurrentBoundaries) {
 }
 
 TEST_F(Model, ShorterAndLongerOfAPair) {
-    model.boundaries[1] = side(1, {100, 50}, {500, 50});
-    model.boundaries[3] = side(3, {100, 400}, {500, 400});
+    model.boundaries[1] = boundary_side(1, {100, 50}, {500, 50});
+    model.boundaries[3] = boundary_side(3, {100, 400}, {500, 400});
     EXPECT_EQ(&model.inferior_boundary(geometric::HORIZONTAL_DIRECTION), &model.boundaries[3]);
     EXPECT_EQ(&model.superior_boundary(geometric::HORIZONTAL_DIRECTION), &model.boundaries[3]);
-    model.boundaries[3] = side(3, {100, 400}, {500, 401});  // 400.001 long: the same whole pixels
+    model.boundaries[3] = boundary_side(3, {100, 400}, {500, 401});  // 400.001 long: the same whole pixels
     EXPECT_EQ(&model.inferior_boundary(geometric::HORIZONTAL_DIRECTION), &model.boundaries[1]);
     EXPECT_EQ(&model.superior_boundary(geometric::HORIZONTAL_DIRECTION), &model.boundaries[3]);
-    model.boundaries[0] = side(0, {100, 50}, {100, 400});
+    model.boundaries[0] = boundary_side(0, {100, 50}, {100, 400});
     EXPECT_EQ(&model.inferior_boundary(geometric::VERTICAL_DIRECTION), &model.boundaries[2]);  // empty is shorter
     EXPECT_EQ(&model.superior_boundary(geometric::VERTICAL_DIRECTION), &model.boundaries[0]);
 }
@@ -208,7 +205,7 @@ TEST_F(Model, VerticesAndBox) {
     std::vector<Geocoordinate<float>> const corners = {{100, 50}, {500, 50}, {500, 400}, {100, 400}};
     EXPECT_EQ(model.vertices, corners);
     // Parallel lines keep the vertex they had.
-    model.boundaries[0] = side(0, {300, 10}, {310, 10});
+    model.boundaries[0] = boundary_side(0, {300, 10}, {310, 10});
     model.calculate_vertex();
     EXPECT_EQ(model.vertices[0], Geocoordinate<float>(100, 50));
     geometric::Geobox<int> box(600, 20, 200, 10);  // widened, not reset
@@ -230,8 +227,8 @@ TEST_F(Model, VanishingPointsOfBothPairs) {
     };
     for (Case const& c : cases) {
         model.clear_current_boundaries();
-        model.boundaries[0] = side(0, c.left_top, c.left_bottom);
-        model.boundaries[2] = side(2, c.right_top, c.right_bottom);
+        model.boundaries[0] = boundary_side(0, c.left_top, c.left_bottom);
+        model.boundaries[2] = boundary_side(2, c.right_top, c.right_bottom);
         geometric::VanishingPointHorVerInfo info;
         model.obtain_vanishing_points(info);
         EXPECT_EQ(info.vertical.found, c.found);
@@ -245,8 +242,8 @@ TEST_F(Model, VanishingPointsOfBothPairs) {
     }
     // Top and bottom meeting inside the image still count as found.
     model.clear_current_boundaries();
-    model.boundaries[1] = side(1, {0, 100}, {300, 200});
-    model.boundaries[3] = side(3, {0, 300}, {300, 200});
+    model.boundaries[1] = boundary_side(1, {0, 100}, {300, 200});
+    model.boundaries[3] = boundary_side(3, {0, 300}, {300, 200});
     geometric::VanishingPointHorVerInfo info;
     model.obtain_vanishing_points(info);
     EXPECT_TRUE(info.horizontal.found);
@@ -261,8 +258,8 @@ TEST_F(Model, VanishingPointsOfBothPairs) {
 }
 
 TEST_F(Model, PairMeasures) {
-    model.boundaries[1] = side(1, {100, 50}, {500, 50});
-    model.boundaries[3] = side(3, {100, 400}, {500, 380});
+    model.boundaries[1] = boundary_side(1, {100, 50}, {500, 50});
+    model.boundaries[3] = boundary_side(3, {100, 400}, {500, 380});
     EXPECT_NEAR(model.boundary_pair_angle_disparity(geometric::HORIZONTAL_DIRECTION), 2.862, 1e-3);
     EXPECT_NEAR(model.boundary_pair_distance(geometric::HORIZONTAL_DIRECTION), 339.0, 1.0);
     EXPECT_EQ(model.boundary_pair_distance(geometric::VERTICAL_DIRECTION), 0.0);  // left and right empty
@@ -271,16 +268,16 @@ TEST_F(Model, PairMeasures) {
 }
 
 TEST_F(Model, BoundariesOnTheirImageEdgeAreRemoved) {
-    model.boundaries[0] = side(0, {4, 10}, {4, 400});
-    model.boundaries[2] = side(2, {636, 10}, {636, 400});
-    model.boundaries[1] = side(1, {10, 5}, {600, 5});
-    model.boundaries[3] = side(3, {10, 475}, {600, 475});
+    model.boundaries[0] = boundary_side(0, {4, 10}, {4, 400});
+    model.boundaries[2] = boundary_side(2, {636, 10}, {636, 400});
+    model.boundaries[1] = boundary_side(1, {10, 5}, {600, 5});
+    model.boundaries[3] = boundary_side(3, {10, 475}, {600, 475});
     model.remove_if_boundary_near_image_edge(5);
     EXPECT_TRUE(model.is_empty(0));
     EXPECT_TRUE(model.is_empty(2));
     EXPECT_TRUE(model.is_valid(1));
     EXPECT_TRUE(model.is_valid(3));
-    model.boundaries[2] = side(2, {635, 10}, {635, 400});
+    model.boundaries[2] = boundary_side(2, {635, 10}, {635, 400});
     model.remove_if_boundary_near_image_edge(5);
     EXPECT_TRUE(model.is_valid(2));
 }
@@ -288,27 +285,27 @@ TEST_F(Model, BoundariesOnTheirImageEdgeAreRemoved) {
 TEST_F(Model, CornerGaps) {
     // Left and top leave a 40 pixel gap at the top-left corner; the other
     // corners close.
-    model.boundaries[0] = side(0, {100, 90}, {100, 400});
-    model.boundaries[1] = side(1, {100, 50}, {500, 50});
-    model.boundaries[2] = side(2, {500, 50}, {500, 400});
-    model.boundaries[3] = side(3, {100, 400}, {500, 400});
+    model.boundaries[0] = boundary_side(0, {100, 90}, {100, 400});
+    model.boundaries[1] = boundary_side(1, {100, 50}, {500, 50});
+    model.boundaries[2] = boundary_side(2, {500, 50}, {500, 400});
+    model.boundaries[3] = boundary_side(3, {100, 400}, {500, 400});
     std::vector<double> gaps;
     model.calculate_gap_distance(gaps);
     EXPECT_EQ(gaps, (std::vector<double>{0.0, 0.0, 0.0, 0.0}));
-    model.boundaries[3] = side(3, {160, 400}, {500, 400});
+    model.boundaries[3] = boundary_side(3, {160, 400}, {500, 400});
     model.calculate_gap_distance(gaps);
     EXPECT_EQ(gaps, (std::vector<double>{40.0, 0.0, 0.0, 0.0}));
     EXPECT_TRUE(model.is_boundary_closed_with_neighbors({40.0, 0, 0, 0}, 0));
     // 60 pixels: closed only on a side longer than 200.
     EXPECT_TRUE(model.is_boundary_closed_with_neighbors({60.0, 0, 0, 0}, 0));  // left is 310 long
-    model.boundaries[0] = side(0, {100, 210}, {100, 400});
+    model.boundaries[0] = boundary_side(0, {100, 210}, {100, 400});
     EXPECT_FALSE(model.is_boundary_closed_with_neighbors({60.0, 0, 0, 0}, 0));  // 190 long
 }
 
 TEST_F(Model, GapsOfAModelWithoutItsBottom) {
-    model.boundaries[0] = side(0, {100, 60}, {100, 400});
-    model.boundaries[1] = side(1, {100, 50}, {500, 50});
-    model.boundaries[2] = side(2, {500, 80}, {500, 400});
+    model.boundaries[0] = boundary_side(0, {100, 60}, {100, 400});
+    model.boundaries[1] = boundary_side(1, {100, 50}, {500, 50});
+    model.boundaries[2] = boundary_side(2, {500, 80}, {500, 400});
     std::vector<double> gaps;
     model.calculate_gap_distance(gaps);
     double const none = std::numeric_limits<double>::infinity();

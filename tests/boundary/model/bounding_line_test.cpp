@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/BoundaryLines.h"
+
 #include <vector>
 
 using geometric::Geocoordinate;
@@ -15,12 +17,7 @@ namespace {
 
 using Point = Geocoordinate<int>;
 
-BoundingLine side(geometric::BoundingLinePosition position, Point p, Point q,
-                  geometric::BoundingLineType type = geometric::ORDINARY_BOUNDING_LINE) {
-    GeolineBasePoints<int> line;
-    line.use_two_points(p, q);
-    return BoundingLine(position, line, type);
-}
+using velmo_test::boundary_side;
 
 }  // namespace
 
@@ -68,13 +65,13 @@ TEST(ModelBoundingLine, FrameConstructorRefusesALineAlongItsFrameSide) {
 }
 
 TEST(ModelBoundingLine, PointsConstructorOrdersTheEndPoints) {
-    BoundingLine const right = side(geometric::RIGHT_BOUNDING_LINE, Point(50, 400), Point(60, 10));
+    BoundingLine const right = boundary_side(geometric::RIGHT_BOUNDING_LINE, Point(50, 400), Point(60, 10));
     EXPECT_EQ(right.first_point(), Point(60, 10));
     EXPECT_EQ(right.second_point(), Point(50, 400));
-    BoundingLine const top = side(geometric::TOP_BOUNDING_LINE, Point(300, 5), Point(20, 9));
+    BoundingLine const top = boundary_side(geometric::TOP_BOUNDING_LINE, Point(300, 5), Point(20, 9));
     EXPECT_EQ(top.first_point(), Point(20, 9));
     EXPECT_EQ(top.second_point(), Point(300, 5));
-    BoundingLine const level = side(geometric::LEFT_BOUNDING_LINE, Point(9, 30), Point(4, 30));
+    BoundingLine const level = boundary_side(geometric::LEFT_BOUNDING_LINE, Point(9, 30), Point(4, 30));
     EXPECT_EQ(level.first_point(), Point(9, 30));  // equal y keeps the order
     EXPECT_EQ(right.most_left_x(), 50);
     EXPECT_EQ(right.most_right_x(), 60);
@@ -99,8 +96,8 @@ TEST(ModelBoundingLine, PointsConstructorNeedsTwoPointsForASide) {
 }
 
 TEST(ModelBoundingLine, EqualityComparesTheLinesOnly) {
-    BoundingLine const left = side(geometric::LEFT_BOUNDING_LINE, Point(10, 0), Point(10, 100));
-    BoundingLine right = side(geometric::RIGHT_BOUNDING_LINE, Point(10, 300), Point(10, 400),
+    BoundingLine const left = boundary_side(geometric::LEFT_BOUNDING_LINE, Point(10, 0), Point(10, 100));
+    BoundingLine right = boundary_side(geometric::RIGHT_BOUNDING_LINE, Point(10, 300), Point(10, 400),
                               geometric::MARKED_BOUNDING_LINE);
     EXPECT_TRUE(left == right);
     right.line.c += 1e-6;
@@ -122,12 +119,13 @@ TEST(ModelBoundingLine, NearTheImageBorder) {
         {geometric::BOTTOM_BOUNDING_LINE, {0, 477}, {600, 477}, false},
     };
     for (Case const& c : cases)
-        EXPECT_EQ(side(c.position, c.p, c.q).is_near_image_border(640, 480), c.near)
+        EXPECT_EQ(boundary_side(c.position, c.p, c.q).is_near_image_border(640, 480), c.near)
             << c.position << " " << c.p.x << "," << c.p.y;
 }
 
 TEST(ModelBoundingLine, ClearKeepsTheTypeAndRecalculationKeepsTwoPoints) {
-    BoundingLine line = side(geometric::TOP_BOUNDING_LINE, Point(0, 10), Point(100, 20), geometric::MARKED_BOUNDING_LINE);
+    BoundingLine line =
+        boundary_side(geometric::TOP_BOUNDING_LINE, Point(0, 10), Point(100, 20), geometric::MARKED_BOUNDING_LINE);
     line.line.points.push_back(Point(50, 90));
     line.line.a = 0.0;
     line.recalculate_with_two_endpoints();
@@ -158,8 +156,9 @@ TEST(ModelBoundingLine, UpdatePrefersTheOuterLineUnlessItIsMuchShorterOrTurned) 
         {"150 inside, longer", {250, 0}, {250, 500}, false, false},
     };
     for (Case const& c : cases) {
-        BoundingLine line = side(geometric::LEFT_BOUNDING_LINE, Point(100, 0), Point(100, 300));
-        BoundingLine const candidate = side(geometric::LEFT_BOUNDING_LINE, c.p, c.q, geometric::HOUGH_BOUNDING_LINE);
+        BoundingLine line = boundary_side(geometric::LEFT_BOUNDING_LINE, Point(100, 0), Point(100, 300));
+        BoundingLine const candidate =
+            boundary_side(geometric::LEFT_BOUNDING_LINE, c.p, c.q, geometric::HOUGH_BOUNDING_LINE);
         EXPECT_EQ(line.update(candidate), c.result) << c.what;
         EXPECT_EQ(line.type == geometric::HOUGH_BOUNDING_LINE, c.taken) << c.what;
         if (c.taken) {

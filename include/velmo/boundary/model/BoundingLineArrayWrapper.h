@@ -113,6 +113,83 @@ public:
     // of its own image edge.
     void remove_if_boundary_near_image_edge(int margin);
 
+    // Plausibility tests of the current boundaries. They are not pure: a
+    // failing test empties the boundary it blames (the shorter of two, by a
+    // rule of its own), and the corner tests lower score 0.
+
+    // Every corner of two valid boundaries meets at the smallest cross angle
+    // or more; at the first that does not, the shorter boundary goes (the
+    // vertical one when the horizontal one is not shorter).
+    bool is_large_cross_boundary_angle();
+    bool is_large_angle();
+    // Opposite boundaries lie far enough apart: a pair that is too close
+    // loses its shorter member (the bottom, the right when not longer); true
+    // when a boundary of each direction remains.
+    bool is_distant_boundary_pair();
+    bool check_cross_angles_disparity() const;
+    // The quadrilateral of vertices 0 to 3 covers at least 0.1 of the image.
+    bool is_large_polygon() const;
+    // No side of the corner (all corners in order) runs more than the
+    // overshoot limit past its vertex; the overshoot lowers score 0. The
+    // shorter side goes at a failing corner (the top or bottom when not
+    // longer). A corner with an empty side passes untouched.
+    bool is_correct_corners(int corner);
+    bool is_correct_corners();
+    // The same after recomputing the vertex of each corner of two valid sides.
+    bool is_cross_boundary_corner_correct(int corner);
+    bool is_cross_boundary_corner_correct();
+    // True for an empty side (contrast untouched); otherwise whether the
+    // side's grey contrast, written to contrast, is positive.
+    bool examine_gray_disparity(int position, int& contrast) const;
+    // Counts the weak sides (contrast of at most the weak threshold either
+    // way); unless a lenient pass applies, empties them and fails.
+    bool examine_gray_disparity(bool strict);
+    // The four sides form a plausible page: angles, corners, pairs, then the
+    // ready flag, then the grey examination. A small page with keep_small
+    // becomes a candidate set instead and the test fails.
+    bool is_four_boundaries_ready(bool keep_small, bool strict);
+    // Two crossing sides (or more) form a plausible corner. While the ready
+    // flag stands the grey examination is not run again; otherwise weak
+    // sides are emptied and the test passes when a corner remains.
+    bool is_cross_boundaries_ready();
+    // The only valid side has clear contrast; it is marked (type 3).
+    bool is_single_boundary_ready();
+    // Three valid sides, none of the four marked, no weak side found.
+    bool can_be_trusted_as_previous_wrapper() const;
+
+    // Updates and candidate sets. Every write of a line into a current
+    // boundary clears the ready flag, so no later test passes on lines that
+    // no examination saw.
+
+    // Puts the line (of side 0 to 3) into its side: directly when the side
+    // is empty, else by the side's position-priority update.
+    bool update_boundary(BoundingLine& line);
+    // A trial on a backup: with three sides, the line for the fourth must
+    // make the four ready (true); with two, a line for an empty side stays
+    // when the sides are cross-ready (false all the same). Anything else
+    // changes nothing (false).
+    bool update_with_potential_boundary(BoundingLine& line, bool strict);
+    // Appends the four current boundaries, vertices 0 to 3 and score 0 as a
+    // kept set, then empties the current boundaries.
+    void keep_as_candidate_boundaries();
+    // Completes three sides with a fourth through the free ends of its
+    // neighbours when the page is regular enough and the four are ready;
+    // keeps the three and the new side as two sets and empties the current.
+    bool update_with_three_available_boundaries();
+    // Appends the start index of every kept set of four valid boundaries.
+    bool is_small_polygon_candiate_boundary_available(std::vector<int>& starts) const;
+    // Makes the listed set of smallest area current, with its vertices and score.
+    void replace_with_small_polygon_candiate_boundary(std::vector<int>& starts);
+    // Makes the kept set with the most valid boundaries current (boundaries only).
+    void select_prominent_four_boundaries();
+    // Regroups every kept boundary (and the previous model's) by side,
+    // chooses the outermost of each side and tests the four.
+    bool combine_multiple_candidate_boundaries();
+    // Chooses current from the candidates of its side, or of the opposite
+    // side when it has none, avoiding marked lines; both lists may shrink.
+    void update_with_candiate_boundaries(BoundingLine& current, geometric::BoundingLinePosition position,
+                                         std::vector<BoundingLine>& own, std::vector<BoundingLine>& opposite);
+
     boost::shared_ptr<BoundingLineArrayWrapper> previous_wrapper;
     std::vector<geometric::Geocoordinate<float>> vertices;
     std::vector<BoundingLine> boundaries;
@@ -126,6 +203,13 @@ public:
 
 private:
     void initBoundingLineArray();
+    bool is_small_horizontal_angle_disparity();
+    bool check_four_angle_disparity();
+    bool is_small_vertical_angle_disparity() const;
+    bool check_interior_angle_disparity(double left_pair, double right_pair) const;
+    void calculate_vertex(int corner);
+    float covered_share() const;
+    int boundary_contrast(int position) const;
     BoundingLine& current(int position);
     BoundingLine const& current(int position) const;
 };

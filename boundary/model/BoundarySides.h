@@ -1,8 +1,10 @@
-#ifndef VELMO_BOUNDARY_MODEL_BOUNDARYCORNERS_H
-#define VELMO_BOUNDARY_MODEL_BOUNDARYCORNERS_H
+#ifndef VELMO_BOUNDARY_MODEL_BOUNDARYSIDES_H
+#define VELMO_BOUNDARY_MODEL_BOUNDARYSIDES_H
 
+#include <cmath>
 #include <cstddef>
 
+#include "velmo/boundary/model/BoundingLine.h"
 #include "velmo/imaging/geometry/BoundingLine.h"
 #include "velmo/imaging/image/Geometricexception.h"
 
@@ -30,6 +32,25 @@ inline CornerSides corner_sides(int corner) {
     if (corner < 0 || corner > 3)
         throw geometric::Geometricexception("a corner is 0 (top-left) to 3 (bottom-left)");
     return sides[corner];
+}
+
+// The shorter of two boundaries by segment length; the first when it is not
+// longer. Each test names its pair in the order that settles its ties.
+inline BoundingLine& shorter_of(BoundingLine& first, BoundingLine& second) {
+    return first.line_segment_length() <= second.line_segment_length() ? first : second;
+}
+
+// The Euclidean distance of two end points, in double.
+inline double end_point_distance(geometric::Geocoordinate<int> const& p, geometric::Geocoordinate<int> const& q) {
+    double const dx = static_cast<double>(p.x) - q.x;
+    double const dy = static_cast<double>(p.y) - q.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// Side, type, coefficients and points all alike: nothing was written.
+inline bool identical(BoundingLine const& first, BoundingLine const& second) {
+    return first.position == second.position && first.type == second.type && first.line.a == second.line.a &&
+           first.line.b == second.line.b && first.line.c == second.line.c && first.line.points == second.line.points;
 }
 
 }  // namespace geometric_test
