@@ -135,13 +135,14 @@ Geoimage& Geoimage::operator=(Geoimage const& other) {
         // A source without pixels leaves none, also where a buffer of its
         // claimed size would have been kept: nothing would fill it.
         delete_buffer();
-    } else if (size_ != other.size_) {
-        // Copied before the old buffer goes: other may show a part of it.
+    } else if (size_ != other.size_ || buffer_ == nullptr) {
+        // Also an image that claims the size but holds no buffer. Copied
+        // before the old buffer goes: other may show a part of it.
         unsigned char* copy = allocate(other.size_, kCopyFailure);
         if (copy != nullptr)
             std::memcpy(copy, other.buffer_, static_cast<std::size_t>(other.size_));
         adopt_buffer(copy, copy != nullptr ? other.size_ : 0);
-    } else if (buffer_ != nullptr) {
+    } else {
         // other may show rows of this very buffer.
         std::memmove(buffer_, other.buffer_, static_cast<std::size_t>(other.size_));
     }

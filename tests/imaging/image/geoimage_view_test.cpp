@@ -136,3 +136,13 @@ TEST(GeoimageView, GreyRowsAreReadOnlyFromImagesThatHoldThem) {
     EXPECT_THROW(geometric::GeoimageTypeTransformer::transform_geo_gray_2_binary(grey, hollow),
                  geometric::Geometricexception);
 }
+
+TEST(GeoimageView, CopyAssignmentIntoAnImageWithoutItsBufferGivesItOne) {
+    Geoimage source(2, 3, Geoimage::GREY);
+    source.begin()[4] = 9;
+    Geoimage hollow(2, 3, Geoimage::GREY, 300, 300, nullptr);
+    hollow = source;
+    ASSERT_FALSE(hollow.Empty());
+    EXPECT_TRUE(hollow.owns_buffer());
+    EXPECT_EQ(hollow.begin()[4], 9);
+}
