@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "support/SyntheticPage.h"
 #include "support/TestImages.h"
 
 namespace {
@@ -204,6 +205,49 @@ TEST(AverageFilteringTest, ThirtyTwoBitMeanInPlaceReadsUnsmoothedRows) {
             expected[y * size + x] = interior[(y - 1) * 3 + (x - 1)];
     geometric::perform_box_filtering(cells.data(), size, size, cells.data(), size - 2, size - 2, 3, 3, 1, 1);
     EXPECT_EQ(cells, expected);
+}
+
+// Widths around the vector widths and page photos of odd sizes, for the
+// public filters and for the block workers against the direct sums.
+TEST(AverageFilteringTest, WidthsAroundTheVectorWidthsAndPagePhotosGiveTheMirroredMean) {
+    struct Case {
+        Geoimage image;
+        int wx;
+        int wy;
+    };
+    std::vector<Case> cases;
+    for (int width : {31, 33, 47, 63, 65, 70})
+        cases.push_back({random_grey(width, 37, static_cast<unsigned>(width)), 31, 31});
+    for (int width = 1; width <= 40; ++width)
+        cases.push_back({random_grey(width, 9, static_cast<unsigned>(100 + width)), 3, 5});
+    Geoimage const photo = velmo_test::make_page_photo(157, 119).photo;
+    cases.push_back({photo, 3, 3});
+    cases.push_back({photo, 31, 31});
+    cases.push_back({photo, 5, 7});
+    cases.push_back({velmo_test::make_page_photo(97, 83).photo, 77, 77});
+    for (Case const& c : cases) {
+        Bytes const expected = reference_mean(c.image, c.wx, c.wy);
+        for (NamedFilter const& f : mean_filters)
+            ASSERT_EQ(filtered(f.filter, c.image, c.wx, c.wy), expected)
+                << f.name << " " << c.image.Width() << " x " << c.image.Height() << " window " << c.wx;
+    }
+}
+
+TEST(AverageFilteringTest, BlockWorkerMatchesTheDirectSumsAtEveryWidth) {
+    for (int width = 3; width <= 70; ++width) {
+        int const height = 12;
+        Bytes const block = velmo_test::random_bytes(static_cast<std::size_t>(width) * height, 300u + width);
+        for (int wx : {3, 31}) {
+            if (wx > width)
+                continue;
+            Bytes by_table(static_cast<std::size_t>(width) * height, 0xAB);
+            Bytes by_sums = by_table;
+            AverageFiltering::perform_averaging(block.data(), width, height, by_table.data(), width, height, wx, 5,
+                                                0, 0);
+            AverageFiltering::sum_area_table(block.data(), width, height, by_sums.data(), width, height, wx, 5, 0, 0);
+            ASSERT_EQ(by_table, by_sums) << width << " window " << wx;
+        }
+    }
 }
 
 }  // namespace

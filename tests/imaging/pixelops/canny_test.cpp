@@ -256,6 +256,21 @@ TEST(CannyEdgeDetector, AgreesWithADirectPerPixelReading) {
         }
 }
 
+// Page photos whose widths are no multiple of a vector width, with the
+// thresholds the corner search picks and a pair above the background.
+TEST(CannyEdgeDetector, AgreesWithTheDirectReadingOnPagePhotosOfOddSizes) {
+    struct Case {
+        int w, h;
+    } const sizes[] = {{71, 53}, {130, 97}, {257, 131}};
+    for (Case const& size : sizes) {
+        Geoimage const photo = velmo_test::make_page_photo(size.w, size.h).photo;
+        for (auto thresholds : {std::pair<int, int>{6, 12}, {20, 60}})
+            EXPECT_EQ(pixels_of(detect(thresholds.first, thresholds.second, photo)),
+                      ReferenceCanny(photo, thresholds.first, thresholds.second).run())
+                << size.w << "x" << size.h << " low " << thresholds.first;
+    }
+}
+
 TEST(CannyEdgeDetector, OutGetsAFreshOwnedMapAndMayBeTheInput) {
     Geoimage const page = velmo_test::grey_image(16, 12, [](int x, int y) { return (x - 8) * (x - 8) + (y - 6) * (y - 6) < 20 ? 220 : 30; });
     Geoimage const expected = detect(20, 60, page);

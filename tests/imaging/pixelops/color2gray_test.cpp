@@ -88,6 +88,31 @@ TEST(Color2grayTest, RowsOfAnyLengthConvertToTheEnd) {
     }
 }
 
+// Around every vector width, into a fresh image, into one of another size
+// and in place.
+TEST(Color2grayTest, EveryWidthAroundTheVectorWidthsConvertsExactly) {
+    for (int width = 1; width <= 70; ++width) {
+        for (Geoimage::ImageType type : {Geoimage::COLOR, Geoimage::BGRA}) {
+            int const step = type == Geoimage::COLOR ? 3 : 4;
+            int const height = 1 + width % 3;
+            std::vector<unsigned char> const bytes =
+                velmo_test::random_bytes(static_cast<std::size_t>(width) * height * step, 1000 + width);
+            std::vector<unsigned char> expected;
+            for (std::size_t i = 0; i < bytes.size(); i += step)
+                expected.push_back(step == 3 ? luminance(bytes[i], bytes[i + 1], bytes[i + 2])
+                                             : luminance(bytes[i + 2], bytes[i + 1], bytes[i]));
+            Geoimage page = image_of(width, height, type, bytes);
+            Geoimage grey(5, 7, Geoimage::GREY);
+            Color2gray().transform_color_gray(page, grey);
+            ASSERT_EQ(bytes_of(grey), expected) << width << " " << step;
+            if (type == Geoimage::COLOR) {
+                Color2gray().transform_color_gray(page);
+                ASSERT_EQ(std::vector<unsigned char>(page.begin(), page.begin() + width * height), expected) << width;
+            }
+        }
+    }
+}
+
 TEST(Color2grayTest, InPlaceKeepsTheAllocationAndBecomesGrey) {
     Geoimage colour = image_of(3, 2, Geoimage::COLOR, primaries_rgb);
     unsigned char const* buffer = colour.begin();
