@@ -6,6 +6,7 @@
 
 #include "imaging/components/BitSpan.h"
 #include "imaging/pixelops/GeoMorphologicalRows.h"
+#include "imaging/pixelops/RowDilation.h"
 #include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric {
@@ -163,10 +164,12 @@ void GeoMorphological::set_pixel_based_on_runs_for_open(RunsInLine const& runs, 
 }
 
 void GeoMorphological::dilate_x(int L, unsigned char* data, int bytes_per_row, int x0, int x1, int y0, int y1) {
-    if (check_window(L, data, bytes_per_row, x0, x1, y0, y1))
-        for_each_row_runs(data, bytes_per_row, x0, x1, y0, y1, [&](RunsInLine const& runs, unsigned char* row) {
-            set_pixel_based_on_runs_for_dilate(runs, row, L, x0, x1);
-        });
+    if (!check_window(L, data, bytes_per_row, x0, x1, y0, y1))
+        return;
+    // Every run growing by L is the row dilated by L: 64 columns at a time.
+    std::vector<std::uint64_t> words;
+    for (int y = y0; y < y1; ++y)
+        detail::dilate_bit_row(row_of(data, bytes_per_row, y), x0, x1, L, words);
 }
 
 void GeoMorphological::erode_x(int L, unsigned char* data, int bytes_per_row, int x0, int x1, int y0, int y1) {
