@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "imaging/detail/ByteRowPacking.h"
 #include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric {
@@ -30,56 +31,26 @@ Histogram grey_histogram(unsigned char const* pixels, std::size_t count) {
     return hist;
 }
 
+void invert_row(unsigned char* row, int bytes) {
+    for (int b = 0; b < bytes; ++b)
+        row[b] = static_cast<unsigned char>(~row[b]);
+}
+
 std::size_t pixel_count(Geoimage const& image) {
     return static_cast<std::size_t>(image.Height()) * static_cast<std::size_t>(image.Width());
 }
 
-// Byte of up to eight columns: bit 7 for the first, set where the grey
-// level is above the threshold.
-unsigned char threshold_bits(unsigned char const* grey, int columns, unsigned threshold) {
-    unsigned bits = 0;
-    for (int b = 0; b < 8; ++b)
-        bits = (bits << 1) | (b < columns && grey[b] > threshold ? 1u : 0u);
-    return static_cast<unsigned char>(bits);
-}
-
-// The same for eight whole columns, all compared at once in a 64-bit word
-// (column k in byte k).
-class WordThreshold {
-public:
-    // The threshold must be below 255.
-    explicit WordThreshold(unsigned threshold) : bound_((threshold + 1) * kLow) {}
-
-    unsigned char operator()(unsigned char const* grey) const {
-        std::uint64_t word = 0;
-        for (int k = 7; k >= 0; --k)
-            word = (word << 8) | grey[k];
-        // High bit of each byte: grey >= threshold + 1, from the low seven
-        // bits (no borrow leaves a byte) and the high bits.
-        std::uint64_t const low = (word | kHigh) - (bound_ & ~kHigh);
-        std::uint64_t const above = ((word & ~bound_) | (~(word ^ bound_) & low)) & kHigh;
-        // Gathers the eight flags into the top byte, column 0 at its bit 7.
-        return static_cast<unsigned char>(((above >> 7) * 0x8040201008040201ull) >> 56);
-    }
-
-private:
-    static constexpr std::uint64_t kLow = 0x0101010101010101ull;
-    static constexpr std::uint64_t kHigh = 0x8080808080808080ull;
-    std::uint64_t bound_;
-};
-
-// Sets the bits of columns 1 ... width - 2 of a zeroed row; columns 0 and
-// width - 1 stay clear. The threshold is below 255, as splitting off no
-// bright class never gives the largest variance.
-void threshold_row(unsigned char const* grey, int width, unsigned threshold, unsigned char* row) {
-    WordThreshold const whole_byte(threshold);
-    int const end = width - 1;
-    int x = 0;
-    for (; x + 8 <= end; x += 8)
-        row[x / 8] = whole_byte(grey + x);
-    if (x < end)
-        row[x / 8] = threshold_bits(grey + x, end - x, threshold);
+// Row y of a zeroed bitonal page: columns 1 ... width - 2 set where the grey
+// level is above the threshold (below 255, as splitting off no bright class
+// never gives the largest variance), columns 0 and width - 1 clear; every
+// byte inverted when reversed.
+void threshold_row(unsigned char const* grey, int width, unsigned threshold, bool reverse, unsigned char* row,
+                   int byte_width) {
+    detail::pack_bytes_at_least(detail::best_instruction_set(), grey, width, row, threshold + 1);
     row[0] &= 0x7f;
+    row[(width - 1) / 8] &= static_cast<unsigned char>(~(0x80u >> ((width - 1) % 8)));
+    if (reverse)
+        invert_row(row, byte_width);
 }
 
 }  // namespace
@@ -129,11 +100,16 @@ bool OtsuBinarization::run_binarization_imp(Geoimage* grey) {
         throw Geometricexception("the grey image does not match the input image");
     unsigned char threshold = 0;
     obtain_threshold(*grey, threshold);
-    // The first and last rows stay white, as do pages of fewer than three rows.
-    for (int y = 1; y < height - 1; ++y)
-        threshold_row(grey->get_nth_line(y), width, threshold, output_image->get_nth_line(y));
-    if (reverse_flag)
-        output_image->reverse_pixels();
+    // The first and last rows stay white, as do pages of fewer than three
+    // rows; reversed, every byte is inverted, each row while it is at hand.
+    int const stride = output_image->byte_width();
+    for (int y = 0; y < height; ++y) {
+        unsigned char* const row = output_image->get_nth_line(y);
+        if (y > 0 && y < height - 1)
+            threshold_row(grey->get_nth_line(y), width, threshold, reverse_flag, row, stride);
+        else if (reverse_flag)
+            invert_row(row, stride);
+    }
     return true;
 }
 

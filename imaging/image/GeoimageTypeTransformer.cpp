@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "imaging/detail/ByteRowPacking.h"
 #include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric {
@@ -37,12 +38,10 @@ void GeoimageTypeTransformer::transform_geo_gray_2_binary(Geoimage const& grey, 
     else if (bin.obtain_type() != Geoimage::BITONAL || bin.Width() != grey.Width() || bin.Height() != grey.Height())
         throw Geometricexception("the output image does not match the input image");
     int const w = grey.Width();
-    for (int y = 0; y < grey.Height(); ++y) {
-        unsigned char const* in = grey.obtain_buffer() + static_cast<std::ptrdiff_t>(y) * w;
-        unsigned char* row = bin.get_nth_line(y);
-        for (int x = 0; x < w; ++x)
-            bin.fast_set_pixel_binary_image(row, x, in[x] != 0);
-    }
+    detail::InstructionSet const set = detail::best_instruction_set();
+    for (int y = 0; y < grey.Height(); ++y)
+        detail::pack_bytes_at_least(set, grey.obtain_buffer() + static_cast<std::ptrdiff_t>(y) * w, w,
+                                    bin.get_nth_line(y), 1);
 }
 
 }  // namespace geometric
