@@ -9,6 +9,7 @@
 
 #include <boost/circular_buffer.hpp>
 
+#include "imaging/pixelops/BoxSums.h"
 #include "imaging/pixelops/ConstantDivisor.h"
 #include "imaging/pixelops/ImageArguments.h"
 #include "velmo/imaging/image/Geometricexception.h"
@@ -28,6 +29,9 @@ public:
           divide_(2 * n_, 2 * max_pixel * n_ + n_) {}
 
     std::uint32_t operator()(std::uint32_t sum) const { return divide_(2 * sum + n_); }
+
+    // The same quotient as the row kernels take it.
+    detail::RoundedMeanDivision division() const { return {n_, divide_.multiplier(), divide_.shift()}; }
 
 private:
     std::uint32_t n_;
@@ -166,6 +170,27 @@ void emit_row(std::uint32_t const* column, int out_width, int wx, RoundedMean me
     }
 }
 
+// The byte kernel: column sums and row means a row at a time, in the widest
+// instruction set this processor runs.
+void box_means_of_bytes(unsigned char const* src, int src_width, int src_height, unsigned char* dst, int out_width,
+                        int wx, int wy, int ox, int oy, RoundedMean const& mean, std::vector<std::uint32_t>& column) {
+    detail::InstructionSet const set = detail::best_instruction_set();
+    std::size_t const width = to_size(src_width);
+    for (int r = 0; r < wy; ++r)
+        detail::add_row_to_columns(set, column.data(), src + to_size(r) * width, nullptr, width);
+    detail::RoundedMeanDivision const division = mean.division();
+    std::vector<std::uint32_t> prefix(to_size(out_width) + to_size(wx));
+    std::ptrdiff_t const row_step = out_width + 2 * static_cast<std::ptrdiff_t>(ox);
+    unsigned char* o = dst + ox + static_cast<std::ptrdiff_t>(oy) * src_width;
+    detail::box_row_means(set, column.data(), out_width, wx, division, prefix.data(), o);
+    for (int e = wy; e < src_height; ++e) {
+        detail::add_row_to_columns(set, column.data(), src + to_size(e) * width, src + to_size(e - wy) * width,
+                                   width);
+        o += row_step;
+        detail::box_row_means(set, column.data(), out_width, wx, division, prefix.data(), o);
+    }
+}
+
 }  // namespace
 
 void AverageFiltering::use_opencv_algorithm(Geoimage const& in, Geoimage& out, int wx, int wy) {
@@ -208,28 +233,22 @@ void AverageFiltering::perform_averaging(unsigned char const* src, int src_width
     std::vector<std::uint32_t> table(table_rows * table_width, 0u);
     auto table_row = [&](std::size_t k) { return table.data() + (k % table_rows) * table_width; };
     // T[r + 1][c + 1] = T[r + 1][c] - T[r][c] + src[r][c] + T[r][c + 1], kept
-    // as T[r][c + 1] plus the running sum of row r: one addition in the chain.
+    // as T[r][c + 1] plus the running sum of row r.
+    detail::InstructionSet const set = detail::best_instruction_set();
     auto integrate = [&](std::uint32_t const* above, unsigned char const* row, std::uint32_t* t) {
-        std::uint32_t row_sum = 0;
-        t[0] = 0;
-        for (std::size_t c = 1; c < table_width; ++c) {
-            row_sum += row[c - 1];
-            t[c] = above[c] + row_sum;
-        }
+        detail::integrate_row(set, above, row, table_width - 1, t);
     };
     for (int r = 0; r < wy; ++r)
         integrate(table_row(to_size(r)), src + to_size(r) * to_size(src_width), table_row(to_size(r) + 1));
 
-    RoundedMean const mean(wx, wy, 255);
+    detail::RoundedMeanDivision const mean = RoundedMean(wx, wy, 255).division();
     std::size_t top = 0;
     for (int r = hy; r < src_height - hy; ++r) {
         std::uint32_t* t = table_row(top);
         std::uint32_t const* b = table_row(top + to_size(wy));
+        // The window of column c spans table columns c - hx ... c + hx + 1.
         std::ptrdiff_t const o = static_cast<std::ptrdiff_t>(r - oy) * dst_width - ox;
-        for (int c = hx; c < src_width - hx; ++c) {
-            std::uint32_t const sum = b[c + hx + 1] - t[c + hx + 1] - b[c - hx] + t[c - hx];
-            dst[o + c] = static_cast<unsigned char>(mean(sum));
-        }
+        detail::table_row_means(set, t, b, wx, src_width - 2 * hx, mean, dst + o + hx);
         int const entering = r + hy + 1;
         if (entering < src_height)
             integrate(b, src + to_size(entering) * to_size(src_width), t);
@@ -266,6 +285,10 @@ void perform_box_filtering(T const* src, int src_width, int src_height, T* dst, 
     std::size_t const width = to_size(src_width);
     RoundedMean const mean(wx, wy, max_pixel<T>());
     std::vector<std::uint32_t> column(width, 0u);
+    if constexpr (std::is_same<T, unsigned char>::value) {
+        box_means_of_bytes(src, src_width, src_height, dst, out_width, wx, wy, ox, oy, mean, column);
+        return;
+    }
     for (int r = 0; r < wy; ++r) {
         T const* row = src + to_size(r) * width;
         for (std::size_t j = 0; j < width; ++j)

@@ -82,16 +82,29 @@ VELMO_TARGET_AVX2 void store8_bytes(__m256i values, unsigned char* out) {
     _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(words, words));
 }
 
-// Running sums of eight lanes on top of carry (every lane the sum so far).
-VELMO_TARGET_AVX2 __m256i prefix8(__m256i x, __m256i carry) {
+// Running sums of eight lanes.
+VELMO_TARGET_AVX2 __m256i prefix8(__m256i x) {
     x = _mm256_add_epi32(x, _mm256_slli_si256(x, 4));
     x = _mm256_add_epi32(x, _mm256_slli_si256(x, 8));
     __m256i const low_total = _mm256_shuffle_epi32(x, _MM_SHUFFLE(3, 3, 3, 3));
-    x = _mm256_add_epi32(x, _mm256_permute2x128_si256(low_total, low_total, 0x08));
-    return _mm256_add_epi32(x, carry);
+    return _mm256_add_epi32(x, _mm256_permute2x128_si256(low_total, low_total, 0x08));
 }
 
 VELMO_TARGET_AVX2 __m256i last_lane(__m256i x) { return _mm256_permutevar8x32_epi32(x, _mm256_set1_epi32(7)); }
+
+// The sums so far: carry (in every lane) plus each lane's running sum. The
+// carry moves on by the block's total, so that blocks wait on one addition
+// only.
+struct WideRunningSum {
+    __m256i carry;
+
+    VELMO_TARGET_AVX2 __m256i operator()(__m256i x) {
+        __m256i const local = prefix8(x);
+        __m256i const sums = _mm256_add_epi32(local, carry);
+        carry = _mm256_add_epi32(carry, last_lane(local));
+        return sums;
+    }
+};
 
 VELMO_TARGET_AVX2 std::size_t add_avx2(std::uint32_t* column, unsigned char const* entering,
                                        unsigned char const* leaving, std::size_t count) {
@@ -106,13 +119,10 @@ VELMO_TARGET_AVX2 std::size_t add_avx2(std::uint32_t* column, unsigned char cons
 }
 
 VELMO_TARGET_AVX2 std::size_t prefix_avx2(std::uint32_t const* values, std::size_t count, std::uint32_t* prefix) {
-    __m256i carry = _mm256_set1_epi32(static_cast<int>(prefix[0]));
+    WideRunningSum running{_mm256_set1_epi32(static_cast<int>(prefix[0]))};
     std::size_t j = 0;
-    for (; j + 8 <= count; j += 8) {
-        __m256i const sums = prefix8(load8(values + j), carry);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(prefix + j + 1), sums);
-        carry = last_lane(sums);
-    }
+    for (; j + 8 <= count; j += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(prefix + j + 1), running(load8(values + j)));
     return j;
 }
 
@@ -127,14 +137,12 @@ VELMO_TARGET_AVX2 int window_means_avx2(std::uint32_t const* prefix, int wx, int
 
 VELMO_TARGET_AVX2 std::size_t integrate_avx2(std::uint32_t const* above, unsigned char const* row,
                                              std::size_t count, std::uint32_t* t, std::uint32_t& running) {
-    __m256i carry = _mm256_setzero_si256();
+    WideRunningSum sums{_mm256_setzero_si256()};
     std::size_t c = 0;
-    for (; c + 8 <= count; c += 8) {
-        __m256i const sums = prefix8(load8_bytes(row + c), carry);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(t + c + 1), _mm256_add_epi32(load8(above + c + 1), sums));
-        carry = last_lane(sums);
-    }
-    running = static_cast<std::uint32_t>(_mm256_extract_epi32(carry, 0));
+    for (; c + 8 <= count; c += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(t + c + 1),
+                            _mm256_add_epi32(load8(above + c + 1), sums(load8_bytes(row + c))));
+    running = static_cast<std::uint32_t>(_mm256_extract_epi32(sums.carry, 0));
     return c;
 }
 
