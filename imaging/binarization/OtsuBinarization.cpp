@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "imaging/detail/ByteRowPacking.h"
 #include "velmo/imaging/image/Geometricexception.h"
@@ -31,9 +32,14 @@ Histogram grey_histogram(unsigned char const* pixels, std::size_t count) {
     return hist;
 }
 
+// Bitonal rows hold whole 32-bit words.
 void invert_row(unsigned char* row, int bytes) {
-    for (int b = 0; b < bytes; ++b)
-        row[b] = static_cast<unsigned char>(~row[b]);
+    for (int b = 0; b + 4 <= bytes; b += 4) {
+        std::uint32_t word;
+        std::memcpy(&word, row + b, sizeof word);
+        word = ~word;
+        std::memcpy(row + b, &word, sizeof word);
+    }
 }
 
 std::size_t pixel_count(Geoimage const& image) {
