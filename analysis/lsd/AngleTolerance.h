@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "imaging/detail/Angles.h"
+
 namespace geometric {
 
 // The detector's own rounded constants for 3 pi / 2 and 2 pi.
@@ -21,9 +23,9 @@ inline bool is_within_angle_tolerance(double a, double b, double tolerance) {
 // a - b brought into (-pi, pi].
 inline double signed_angle_difference(double a, double b) {
     double difference = a - b;
-    while (difference <= -M_PI)
+    while (difference <= -detail::pi)
         difference += kTwoPi;
-    while (difference > M_PI)
+    while (difference > detail::pi)
         difference -= kTwoPi;
     return difference;
 }

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "velmo/imaging/image/Geometricexception.h"
+#include "imaging/detail/Checks.h"
 
 namespace geometric {
 
@@ -102,8 +102,7 @@ private:
 
 int sampled_size(int size, double scale) {
     double const sampled = std::ceil(size * scale);
-    if (sampled > INT_MAX)
-        throw Geometricexception("Sampled image too large");
+    detail::require(!(sampled > INT_MAX), "the sampled image would be too large");
     return static_cast<int>(sampled);
 }
 
@@ -124,8 +123,7 @@ void generate_gaussian_kernel(std::vector<double>& kernel, double sigma, double 
 
 void perform_gaussian_sampling(ImageObject<unsigned char> const& image, double scale, double sigma_scale,
                                ImageObject<double>& sampled) {
-    if (!(scale > 0.0))
-        throw Geometricexception("Sampling scale must be positive");
+    detail::require(scale > 0.0, "the sampling scale must be positive");
     if (image.width <= 0 || image.height <= 0) {
         sampled.initialize(0, 0);
         return;

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "imaging/detail/Checks.h"
 #include "velmo/analysis/lsd/LineSegmentRect.h"
-#include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric {
 
@@ -105,12 +105,10 @@ void order_pixels(LevelLineField& field, int n_bins, double max_grad, double thr
 
 template <typename Pixel>
 void compute_field(ImageObject<Pixel> const& image, double threshold, int n_bins, LevelLineField& field) {
-    if (n_bins < 1 || n_bins > kMaxBins)
-        throw Geometricexception("Number of gradient bins out of range");
+    detail::require(n_bins >= 1 && n_bins <= kMaxBins, "the number of gradient bins lies outside 1 ... 65536");
     int const width = std::max(image.width, 0);
     int const height = std::max(image.height, 0);
-    if (width > 0 && height > 0 && image.data == nullptr)
-        throw Geometricexception("Image without pixels");
+    detail::require(width == 0 || height == 0 || image.data != nullptr, detail::Fact::no_pixels);
     field.angles.initialize(width, height);
     field.gradient.initialize(width, height);
     set_undefined_border(field.angles);

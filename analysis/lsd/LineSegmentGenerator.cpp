@@ -8,6 +8,7 @@
 #include "analysis/lsd/LevelLineAngles.h"
 #include "analysis/lsd/LineSegmentSearch.h"
 #include "analysis/lsd/RectangleGeometry.h"
+#include "imaging/detail/Angles.h"
 #include "velmo/analysis/lsd/LineSegmentMerging.h"
 
 namespace geometric {
@@ -44,7 +45,7 @@ LineSegmentGenerator::LineSegmentGenerator()
 
 int LineSegmentGenerator::generate_line_segments(ImageObject<unsigned char> const& image,
                                                  std::vector<LineSegmentRect>& segments) const {
-    double const prec = ang_th * M_PI / 180.0;
+    double const prec = detail::degrees_to_radians(ang_th);
     double const threshold = quant / std::sin(prec);
     LevelLineField field;
     if (scale == 1.0) {

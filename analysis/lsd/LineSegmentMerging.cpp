@@ -5,6 +5,7 @@
 
 #include "analysis/lsd/AngleTolerance.h"
 #include "analysis/lsd/RectangleGeometry.h"
+#include "imaging/detail/Angles.h"
 #include "velmo/analysis/lsd/NFAEnhancer.h"
 
 namespace geometric {
@@ -52,7 +53,7 @@ std::vector<int> collect_mergeable_segments(LineSegmentGenerator const& para,
                                             std::vector<LineSegmentRect> const& segments, int seed,
                                             std::vector<char>& merged, double& group_angle) {
     LineSegmentRect const& first = segments[seed];
-    double const tolerance = para.merge_angle_tolerance * M_PI / 180.0;
+    double const tolerance = detail::degrees_to_radians(para.merge_angle_tolerance);
     std::vector<int> group{seed};
     merged[seed] = 1;
     group_angle = std::atan2(first.y2 - first.y1, first.x2 - first.x1);
@@ -123,7 +124,7 @@ LineSegmentRect formulate_merged_segment(std::vector<LineSegmentRect> const& seg
 
 void merge_line_segments(LineSegmentGenerator const& para, ImageObject<double> const& angles,
                          std::vector<LineSegmentRect> const& segments, std::vector<LineSegmentRect>& result) {
-    double const tolerance = para.merge_angle_tolerance * M_PI / 180.0;
+    double const tolerance = detail::degrees_to_radians(para.merge_angle_tolerance);
     std::vector<char> merged(segments.size(), 0);
     NFAEnhancer const enhancer(angles, para.merge_log_eps);
     for (std::size_t i = 0; i < segments.size(); ++i) {

@@ -6,6 +6,7 @@
 #include "analysis/lsd/NumberOfTests.h"
 #include "analysis/lsd/RectangleGeometry.h"
 #include "analysis/lsd/RegionRectangle.h"
+#include "imaging/detail/Angles.h"
 #include "velmo/analysis/lsd/NFAEnhancer.h"
 #include "velmo/analysis/lsd/RegionGrow.h"
 
@@ -38,7 +39,7 @@ void perform_line_segment_search(LineSegmentGenerator const& para, LevelLineFiel
     // of tests to measure significance against.
     if (width < 2 || height < 2)
         return;
-    double const prec = para.ang_th * M_PI / 180.0;
+    double const prec = detail::degrees_to_radians(para.ang_th);
     double const p = para.ang_th / 180.0;
     int const minimum_region = static_cast<int>(-log_number_of_tests(width, height) / std::log10(p));
 

@@ -7,8 +7,8 @@
 
 #include "analysis/lsd/AngleTolerance.h"
 #include "analysis/lsd/NumberOfTests.h"
+#include "imaging/detail/Checks.h"
 #include "velmo/analysis/lsd/RectangleIterator.h"
-#include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric {
 
@@ -79,8 +79,8 @@ double log_gamma_windschitl(double x) {
 }
 
 double calculate_nfa(int n, int k, double p, double logNT) {
-    if (n < 0 || k < 0 || k > n || !(p > 0.0 && p < 1.0))
-        throw Geometricexception("Invalid arguments of the false-alarm count");
+    detail::require(n >= 0 && k >= 0 && k <= n && p > 0.0 && p < 1.0,
+                    "the false-alarm count needs 0 <= k <= n and 0 < p < 1");
     if (n == 0 || k == 0)
         return -logNT;
     if (n == k)

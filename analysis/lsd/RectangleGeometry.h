@@ -33,7 +33,7 @@ public:
         double theta = std::fabs(ixx_) > std::fabs(iyy_) ? std::atan2(lambda - ixx_, ixy_)
                                                          : std::atan2(ixy_, lambda - iyy_);
         if (std::fabs(signed_angle_difference(theta, reference)) > tolerance)
-            theta += M_PI;
+            theta += detail::pi;
         return theta;
     }
 
@@ -73,7 +73,7 @@ public:
         rect.center_y = center_y_;
         rect.theta = theta_;
         rect.prec = prec;
-        rect.p = prec / M_PI;
+        rect.p = prec / detail::pi;
     }
 
 private:

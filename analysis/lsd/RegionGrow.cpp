@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "analysis/lsd/AngleTolerance.h"
+#include "imaging/detail/Checks.h"
 #include "velmo/analysis/lsd/LineSegmentRect.h"
-#include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric {
 
@@ -15,10 +15,10 @@ RegionGrow::RegionGrow(ImageObject<double> const& angles, ImageObject<unsigned c
     : angles_(&angles), used_(&used), precision_(precision) {}
 
 int RegionGrow::perform_region_grow(int x, int y, BlobCoordinatesWrapper& region, double& region_angle) const {
-    if (!angles_->contains(x, y))
-        throw Geometricexception("Region seed outside the image");
-    if (used_->width != angles_->width || used_->height != angles_->height || region.points.size() < angles_->size())
-        throw Geometricexception("Region buffers smaller than the image");
+    detail::require(angles_->contains(x, y), detail::Fact::outside_image);
+    detail::require(used_->width == angles_->width && used_->height == angles_->height &&
+                        region.points.size() >= angles_->size(),
+                    "the region buffers are smaller than the image");
     region.count = 0;
     unsigned char* const used = used_->data;
     if (used[used_->index(x, y)])
@@ -61,8 +61,7 @@ int RegionGrow::perform_region_grow(int x, int y, BlobCoordinatesWrapper& region
 }
 
 bool RegionGrow::is_angle_aligned(int x, int y, double theta, double prec) const {
-    if (!angles_->contains(x, y))
-        throw Geometricexception("Pixel outside the image");
+    detail::require(angles_->contains(x, y), detail::Fact::outside_image);
     double const angle = (*angles_)(x, y);
     return angle != NOTDEF && is_within_angle_tolerance(angle, theta, prec);
 }

@@ -16,7 +16,7 @@ namespace {
 
 // Written so that NaN positions are not inside.
 bool inside_margin(BilinearSource const& s, double x, double y) {
-    return x >= 1.0 && x < s.width - 2.0 && y >= 1.0 && y < s.height - 2.0;
+    return x >= 1.0 && x < s.width() - 2.0 && y >= 1.0 && y < s.height() - 2.0;
 }
 
 // One pixel as the per-pixel kernel makes it.
@@ -25,9 +25,9 @@ void interpolate_pixel(BilinearSource const& s, double x, double y, unsigned cha
     int const iy = static_cast<int>(y);
     float const fx = static_cast<float>(x - ix);
     float const fy = static_cast<float>(y - iy);
-    unsigned char const* p = s.pixels + iy * s.row_bytes + static_cast<std::ptrdiff_t>(ix) * s.bytes;
+    unsigned char const* p = s.rows.row(iy) + static_cast<std::ptrdiff_t>(ix) * s.bytes;
     for (int c = 0; c < s.bytes; ++c)
-        out[c] = bilinear_byte(p + c, s.bytes, s.row_bytes, fx, fy);
+        out[c] = bilinear_byte(p + c, s.bytes, s.rows.stride, fx, fy);
 }
 
 // Pixels from `done` on, one at a time, while inside the margin.
@@ -98,11 +98,11 @@ void grey_block_sse2(BilinearSource const& s, double const* xs, double const* ys
         int const iy = static_cast<int>(ys[k]);
         fx[k] = static_cast<float>(xs[k] - ix);
         fy[k] = static_cast<float>(ys[k] - iy);
-        unsigned char const* p = s.pixels + iy * s.row_bytes + ix;
+        unsigned char const* p = s.rows.row(iy) + ix;
         top_left[k] = p[0];
         top_right[k] = p[1];
-        bottom_left[k] = p[s.row_bytes];
-        bottom_right[k] = p[s.row_bytes + 1];
+        bottom_left[k] = p[s.rows.stride];
+        bottom_right[k] = p[s.rows.stride + 1];
     }
     __m128 const one = _mm_set1_ps(1.0f);
     __m128 const f = _mm_loadu_ps(fx), g = _mm_loadu_ps(fy);
@@ -123,12 +123,12 @@ void pixel_lanes_sse2(BilinearSource const& s, double x, double y, unsigned char
     int const iy = static_cast<int>(y);
     float const fx = static_cast<float>(x - ix);
     float const fy = static_cast<float>(y - iy);
-    unsigned char const* p = s.pixels + iy * s.row_bytes + static_cast<std::ptrdiff_t>(ix) * s.bytes;
+    unsigned char const* p = s.rows.row(iy) + static_cast<std::ptrdiff_t>(ix) * s.bytes;
     __m128 const f = _mm_set1_ps(fx), one_minus_f = _mm_set1_ps(1.0f - fx);
     __m128 const top = linear_step_sse2(bytes_to_floats(load32(p)), bytes_to_floats(load32(p + s.bytes)), f,
                                         one_minus_f);
-    __m128 const bottom = linear_step_sse2(bytes_to_floats(load32(p + s.row_bytes)),
-                                           bytes_to_floats(load32(p + s.row_bytes + s.bytes)), f, one_minus_f);
+    __m128 const bottom = linear_step_sse2(bytes_to_floats(load32(p + s.rows.stride)),
+                                           bytes_to_floats(load32(p + s.rows.stride + s.bytes)), f, one_minus_f);
     __m128i const value = _mm_cvttps_epi32(
         _mm_add_ps(_mm_mul_ps(bottom, _mm_set1_ps(fy)), _mm_mul_ps(_mm_set1_ps(1.0f - fy), top)));
     __m128i const words = _mm_packs_epi32(value, value);
@@ -139,7 +139,7 @@ void pixel_lanes_sse2(BilinearSource const& s, double x, double y, unsigned char
 
 bool block_inside_sse2(BilinearSource const& s, double const* xs, double const* ys, int n) {
     __m128d const one = _mm_set1_pd(1.0);
-    __m128d const x_end = _mm_set1_pd(s.width - 2.0), y_end = _mm_set1_pd(s.height - 2.0);
+    __m128d const x_end = _mm_set1_pd(s.width() - 2.0), y_end = _mm_set1_pd(s.height() - 2.0);
     for (int k = 0; k < n; k += 2) {
         __m128d const x = _mm_loadu_pd(xs + k), y = _mm_loadu_pd(ys + k);
         __m128d const in = _mm_and_pd(_mm_and_pd(_mm_cmpge_pd(x, one), _mm_cmplt_pd(x, x_end)),
@@ -171,7 +171,7 @@ struct Lanes {
 // False unless all eight positions are inside the margin.
 VELMO_TARGET_AVX2 bool load_lanes_avx2(BilinearSource const& s, double const* xs, double const* ys, Lanes& lanes) {
     __m256d const one = _mm256_set1_pd(1.0);
-    __m256d const x_end = _mm256_set1_pd(s.width - 2.0), y_end = _mm256_set1_pd(s.height - 2.0);
+    __m256d const x_end = _mm256_set1_pd(s.width() - 2.0), y_end = _mm256_set1_pd(s.height() - 2.0);
     __m128i ix[2], iy[2];
     __m128 fx[2], fy[2];
     for (int h = 0; h < 2; ++h) {
@@ -225,10 +225,10 @@ VELMO_TARGET_AVX2 __m256i channel_avx2(Corners4 const& w, int shift, Lanes const
 // pixel's row and the row below.
 VELMO_TARGET_AVX2 Corners4 gather_corners(BilinearSource const& s, Lanes const& lanes, int right) {
     __m256i const offset = _mm256_add_epi32(
-        _mm256_mullo_epi32(lanes.iy, _mm256_set1_epi32(static_cast<int>(s.row_bytes))),
+        _mm256_mullo_epi32(lanes.iy, _mm256_set1_epi32(static_cast<int>(s.rows.stride))),
         _mm256_mullo_epi32(lanes.ix, _mm256_set1_epi32(s.bytes)));
-    int const* top = reinterpret_cast<int const*>(s.pixels);
-    int const* bottom = reinterpret_cast<int const*>(s.pixels + s.row_bytes);
+    int const* top = reinterpret_cast<int const*>(s.rows.data);
+    int const* bottom = reinterpret_cast<int const*>(s.rows.row(1));
     __m256i const offset_right = _mm256_add_epi32(offset, _mm256_set1_epi32(right));
     return Corners4{_mm256_i32gather_epi32(top, offset, 1), _mm256_i32gather_epi32(top, offset_right, 1),
                     _mm256_i32gather_epi32(bottom, offset, 1), _mm256_i32gather_epi32(bottom, offset_right, 1)};

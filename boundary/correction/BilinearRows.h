@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "imaging/detail/ImageView.h"
 #include "imaging/detail/InstructionSets.h"
 
 namespace geometric {
@@ -24,14 +25,14 @@ struct ColumnTerms {
 void divide_row_positions(InstructionSet set, ColumnTerms const& columns, double row_x, double row_y, double row_d,
                           int count, double* xs, double* ys);
 
-// A source page as the bilinear kernel reads it: pixel (x, y) at
-// pixels + y * row_bytes + x * bytes, with 1, 3 or 4 bytes per pixel.
+// A source page as the bilinear kernel reads it: rows of bytes, pixel x of
+// a row at byte x * bytes, with 1, 3 or 4 bytes per pixel.
 struct BilinearSource {
-    unsigned char const* pixels;
-    std::ptrdiff_t row_bytes;
-    int width;
-    int height;
+    ImageView<unsigned char const> rows;
     int bytes;
+
+    int width() const { return rows.width / bytes; }
+    int height() const { return rows.height; }
 };
 
 // Writes the bilinear pixels of the leading output positions that lie inside

@@ -1,7 +1,7 @@
 #include "velmo/boundary/correction/Correction.h"
 
+#include "imaging/detail/Checks.h"
 #include "velmo/imaging/image/GeoimageTypeTransformer.h"
-#include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric {
 
@@ -39,8 +39,7 @@ void make_grey_in_place(Geoimage& input) {
 
 Correction::Correction(Geoimage* input, Geoimage* output)
     : para_(input), output_owns_buffer_(false), input_type_(Geoimage::NONE), input_(input), output_(output) {
-    if (!input || !output)
-        throw Geometricexception("a correction needs an input and an output image");
+    detail::require(input != nullptr && output != nullptr, "a correction needs an input and an output image");
     output_owns_buffer_ = output->owns_buffer();
     input_type_ = input->obtain_type();
     if (input_type_ == Geoimage::BITONAL && !input->Empty())

@@ -8,19 +8,16 @@
 #include <limits>
 
 #include "boundary/correction/BilinearRows.h"
+#include "imaging/detail/BitRows.h"
+#include "imaging/detail/Checks.h"
+#include "imaging/detail/ImageView.h"
 #include "velmo/boundary/correction/QuadrangleDimension.h"
 #include "velmo/imaging/image/GeoimageTypeTransformer.h"
-#include "velmo/imaging/image/Geometricexception.h"
 #include "velmo/imaging/pixelops/Color2gray.h"
 
 namespace geometric {
 
 namespace {
-
-void require_four_points(std::vector<Geocoordinate<float>> const& points) {
-    if (points.size() < 4)
-        throw Geometricexception("the projective correction needs four control points");
-}
 
 // Truncation toward zero that keeps far-off (and undefined) positions far
 // outside any image instead of overflowing.
@@ -117,7 +114,7 @@ void ProjectiveCorrection::set_fill(unsigned char const* bytes, int count) {
 }
 
 void ProjectiveCorrection::obtain_output_img_dimension(int& width, int& height) {
-    require_four_points(control_points_);
+    detail::require(control_points_.size() >= 4, detail::Fact::four_corners);
     calculate_quadrangle_dimension(control_points_, width, height, nullptr, nullptr);
 }
 
@@ -133,8 +130,8 @@ bool ProjectiveCorrection::run_correction() {
         return false;
 
     int const bytes = Geoimage::stride_of(type, 1);
-    if (static_cast<std::int64_t>(width) * height * bytes > std::numeric_limits<int>::max())
-        throw Geometricexception("the corrected image would be too large");
+    detail::require(static_cast<std::int64_t>(width) * height * bytes <= std::numeric_limits<int>::max(),
+                    "the corrected image would be too large");
     if (output_owns_buffer_) {
         if (type == Geoimage::COLOR)
             output_->new_color_img(height, width);
@@ -178,17 +175,12 @@ void ProjectiveCorrection::resample_into(unsigned char* destination, int width, 
 }
 
 void ProjectiveCorrection::deliver_bitonal(unsigned char const* grey, int width, int height) {
-    for (int y = 0; y < height; ++y) {
-        unsigned char* row = output_->get_nth_line(y);
-        unsigned char const* values = grey + static_cast<std::size_t>(y) * width;
-        for (int x = 0; x < width; ++x)
-            output_->fast_set_pixel_binary_image(row, x, values[x]);
-    }
+    for (int y = 0; y < height; ++y)
+        detail::pack_bits_at_least(grey + static_cast<std::size_t>(y) * width, width, output_->get_nth_line(y), 1);
 }
 
 void ProjectiveCorrection::append_sample(int x, int y, std::vector<unsigned char>& samples) const {
-    unsigned char const* pixel = input_->obtain_buffer() +
-                                 static_cast<std::size_t>(y) * input_->byte_width() +
+    unsigned char const* pixel = detail::byte_rows(*input_).row(y) +
                                  static_cast<std::size_t>(x) * Geoimage::stride_of(input_->obtain_type(), 1);
     switch (input_->obtain_type()) {
     case Geoimage::COLOR:
@@ -291,7 +283,7 @@ void ProjectiveCorrection::perspective_transformation_general(unsigned char cons
 
     Sampling const sampling(input_->obtain_type(), input_width, para_.interpolation_type);
     int const bytes = sampling.bytes_per_pixel();
-    std::size_t const row_bytes = static_cast<std::size_t>(sampling.row_bytes());
+    detail::ImageView<unsigned char const> const source{input, sampling.row_bytes(), input_height, sampling.row_bytes()};
     double const width_limit = input_width, height_limit = input_height;
     bool fill_ready = false;
     unsigned char fill_pixel[4] = {0, 0, 0, 0};
@@ -302,7 +294,7 @@ void ProjectiveCorrection::perspective_transformation_general(unsigned char cons
         if (X >= 0.0 && X < width_limit && Y >= 0.0 && Y < height_limit) {
             int const ix = static_cast<int>(X);
             int const iy = static_cast<int>(Y);
-            unsigned char const* pixel = input + iy * row_bytes + static_cast<std::size_t>(ix) * bytes;
+            unsigned char const* pixel = source.row(iy) + static_cast<std::size_t>(ix) * bytes;
             if (ix >= 1 && ix <= input_width - 3 && iy >= 1 && iy <= input_height - 3)
                 sampling.interpolate(pixel, static_cast<float>(X - ix), static_cast<float>(Y - iy), out);
             else
@@ -336,8 +328,7 @@ void ProjectiveCorrection::perspective_transformation_general(unsigned char cons
     InterpolationType const mode = para_.interpolation_type;
     bool const whole_rows = (mode == INTERPOLATION_BILINEAR && (bytes == 1 || bytes == 4)) ||
                             (mode == INTERPOLATION_COLOR_BILINEAR && bytes == 3);
-    detail::BilinearSource const source{input, static_cast<std::ptrdiff_t>(row_bytes), input_width, input_height,
-                                        bytes};
+    detail::BilinearSource const rows{source, bytes};
     detail::InstructionSet const set = detail::best_instruction_set();
 
     std::vector<double> xs(columns), ys(columns);
@@ -348,7 +339,7 @@ void ProjectiveCorrection::perspective_transformation_general(unsigned char cons
         detail::divide_row_positions(set, terms, row_x, row_y, row_d, output_width, xs.data(), ys.data());
         for (int i = 0; i < output_width; ++i) {
             if (whole_rows) {
-                i += detail::interpolate_inside_margin(set, source, xs.data() + i, ys.data() + i, output_width - i,
+                i += detail::interpolate_inside_margin(set, rows, xs.data() + i, ys.data() + i, output_width - i,
                                                        out + static_cast<std::size_t>(i) * bytes);
                 if (i == output_width)
                     break;

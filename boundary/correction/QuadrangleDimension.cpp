@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "velmo/imaging/image/Geometricexception.h"
+#include "imaging/detail/Checks.h"
 
 namespace geometric {
 
@@ -25,8 +25,7 @@ float longer_over_shorter(float side_a, float side_b) {
 
 void calculate_quadrangle_dimension(std::vector<Geocoordinate<float>> const& q, int& width, int& height,
                                     float* top_bottom_ratio, float* left_right_ratio) {
-    if (q.size() < 4)
-        throw Geometricexception("a quadrangle needs four corners");
+    detail::require(q.size() >= 4, detail::Fact::four_corners);
     float const top = float_point_distance(q[0], q[1]);
     float const bottom = float_point_distance(q[2], q[3]);
     float const left = float_point_distance(q[0], q[3]);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "imaging/detail/Angles.h"
+
 namespace geometric {
 
 bool CornerExaminer::is_convex(std::vector<Geocoordinate<float>> const& corners) {
@@ -25,7 +27,7 @@ bool CornerExaminer::is_convex(std::vector<Geocoordinate<float>> const& corners)
 bool CornerExaminer::check_angles(std::vector<Geocoordinate<float>> const& corners, double min_angle) {
     if (corners.size() < 4)
         return false;
-    double const limit = std::cos(min_angle * 3.141592653589793 / 180.0);
+    double const limit = std::cos(detail::degrees_to_radians(min_angle));
     for (int k = 1; k <= 3; ++k) {
         Geocoordinate<float> const& p = corners[k];
         Geocoordinate<float> const& prev = corners[k - 1];

@@ -1,10 +1,9 @@
 #include "velmo/imaging/binarization/Binarization.h"
 
-#include <functional>
-
 #include <boost/make_shared.hpp>
 
-#include "velmo/imaging/image/Geometricexception.h"
+#include "imaging/detail/Aliasing.h"
+#include "imaging/detail/Checks.h"
 #include "velmo/imaging/pixelops/Color2gray.h"
 #include "velmo/imaging/pixelops/GeoDespeckle.h"
 
@@ -12,42 +11,26 @@ namespace geometric {
 
 namespace {
 
-char const* const kNoOutput = "the output image is empty";
-
-// Writing the output would overwrite the page before it is read.
-bool output_overwrites_input(Geoimage const& input, Geoimage const& output) {
-    if (&input == &output)
-        return true;
-    if (input.Empty() || output.Empty())
-        return false;
-    std::less<unsigned char const*> const before;
-    return before(output.begin(), input.end()) && before(input.begin(), output.end());
-}
-
 }  // namespace
 
 Binarization::Binarization(Geoimage const* input, Geoimage* output) : input_image(input), output_image(output) {
-    if (output == nullptr)
-        throw Geometricexception(kNoOutput);
+    detail::require(output != nullptr, detail::Fact::no_output);
 }
 
 Binarization::~Binarization() = default;
 
 void Binarization::require_images() const {
-    if (output_image == nullptr)
-        throw Geometricexception(kNoOutput);
-    if (input_image == nullptr)
-        throw Geometricexception("the input image is empty");
-    if (input_image->obtain_type() == Geoimage::NONE)
-        throw Geometricexception("Unknown image data type");
-    if (input_image->Empty() && input_image->size() > 0)
-        throw Geometricexception("the input image has no pixels");
+    detail::require(output_image != nullptr, detail::Fact::no_output);
+    detail::require(input_image != nullptr, detail::Fact::no_input);
+    detail::require(input_image->obtain_type() != Geoimage::NONE, detail::Fact::unknown_type);
+    detail::require(!(input_image->Empty() && input_image->size() > 0), detail::Fact::no_pixels);
 }
 
 void Binarization::transform_grayscale_img(Geoimage** grey) {
     require_images();
     Geoimage const& input = *input_image;
-    bool const aliased = output_overwrites_input(input, *output_image);
+    // Writing the output would overwrite the page before it is read.
+    bool const aliased = detail::shares_pixels(input, *output_image);
     switch (input.obtain_type()) {
     case Geoimage::BITONAL:
         *output_image = aliased ? Geoimage(input) : input;
@@ -92,8 +75,7 @@ void Binarization::obtain_grayscale_img(Geoimage** grey) {
 void Binarization::perform_despeckling() {
     if (!despeckle_flag)
         return;
-    if (output_image == nullptr)
-        throw Geometricexception(kNoOutput);
+    detail::require(output_image != nullptr, detail::Fact::no_output);
     GeoDespeckle::removeIsolatedPixel(*output_image, *output_image);
 }
 

@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "imaging/detail/ByteRowPacking.h"
-#include "velmo/imaging/image/Geometricexception.h"
+#include "imaging/detail/BitRows.h"
+#include "imaging/detail/Checks.h"
+#include "imaging/detail/Sizes.h"
 
 namespace geometric {
 
@@ -42,19 +43,16 @@ void invert_row(unsigned char* row, int bytes) {
     }
 }
 
-std::size_t pixel_count(Geoimage const& image) {
-    return static_cast<std::size_t>(image.Height()) * static_cast<std::size_t>(image.Width());
-}
-
-// Row y of a zeroed bitonal page: columns 1 ... width - 2 set where the grey
-// level is above the threshold (below 255, as splitting off no bright class
-// never gives the largest variance), columns 0 and width - 1 clear; every
-// byte inverted when reversed.
+// Sets the bits of columns 1 ... width - 2 of a zeroed row where the grey
+// level is above the threshold; columns 0 and width - 1 stay clear. The
+// threshold is below 255, as splitting off no bright class never gives the
+// largest variance. Reversed, every byte of the row is inverted.
 void threshold_row(unsigned char const* grey, int width, unsigned threshold, bool reverse, unsigned char* row,
                    int byte_width) {
-    detail::pack_bytes_at_least(detail::best_instruction_set(), grey, width, row, threshold + 1);
-    row[0] &= 0x7f;
-    row[(width - 1) / 8] &= static_cast<unsigned char>(~(0x80u >> ((width - 1) % 8)));
+    if (width >= 2) {
+        detail::pack_bits_at_least(grey, width - 1, row, threshold + 1);
+        row[0] &= 0x7f;
+    }
     if (reverse)
         invert_row(row, byte_width);
 }
@@ -93,17 +91,15 @@ unsigned char OtsuBinarization::calculate_otsu_threshold(unsigned char const* pi
 }
 
 void OtsuBinarization::obtain_threshold(Geoimage const& image, unsigned char& threshold) {
-    std::size_t const count = pixel_count(image);
-    if (count > 0 && (image.Empty() || static_cast<std::size_t>(image.size()) < count))
-        throw Geometricexception("the image holds fewer than height x width bytes");
-    threshold = calculate_otsu_threshold(image.begin(), count);
+    detail::require_byte_rows(image);
+    threshold = calculate_otsu_threshold(image.begin(), detail::pixel_count(image));
 }
 
 bool OtsuBinarization::run_binarization_imp(Geoimage* grey) {
     int const height = input_image->Height();
     int const width = input_image->Width();
-    if (grey == nullptr || grey->Height() != height || grey->Width() != width)
-        throw Geometricexception("the grey image does not match the input image");
+    detail::require(grey != nullptr && grey->Height() == height && grey->Width() == width,
+                    detail::Fact::layouts_differ);
     unsigned char threshold = 0;
     obtain_threshold(*grey, threshold);
     // The first and last rows stay white, as do pages of fewer than three

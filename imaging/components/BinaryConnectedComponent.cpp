@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "imaging/components/BitSpan.h"
-#include "velmo/imaging/image/Geometricexception.h"
+#include "imaging/detail/BitRows.h"
+#include "imaging/detail/Checks.h"
 
 namespace geometric {
 
@@ -22,8 +22,9 @@ void require_inside(Geobox<int> const& box, int zoom, Geoimage const& image) {
         return;
     long long const right = (static_cast<long long>(box.max_x) + 1) * zoom;
     long long const bottom = (static_cast<long long>(box.max_y) + 1) * zoom;
-    if (image.Empty() || box.min_x < 0 || box.min_y < 0 || right > image.Width() || bottom > image.Height())
-        throw Geometricexception("component does not fit the image");
+    detail::require(!image.Empty() && box.min_x >= 0 && box.min_y >= 0 && right <= image.Width() &&
+                        bottom <= image.Height(),
+                    detail::Fact::outside_image);
 }
 
 }  // namespace
@@ -111,18 +112,16 @@ void BinaryConnectedComponent::get_top_point(Geocoordinate<int>& point) const {
         if (!entries.empty() && (top == nullptr || entries.front().row < top->row))
             top = &entries.front();
     }
-    if (top == nullptr)
-        throw Geometricexception("component holds no runs");
+    detail::require(top != nullptr, "component holds no runs");
     point.set(top->run->first, top->row);
 }
 
 void BinaryConnectedComponent::paint_bitonal(Geoimage& image, bool set) const {
-    if (image.obtain_type() != Geoimage::BITONAL)
-        throw Geometricexception("component drawing needs a bitonal image");
+    detail::require(image.obtain_type() == Geoimage::BITONAL, detail::Fact::needs_bitonal);
     require_inside(box_of_tail(), 1, image);
     for (BinaryConnectedComponent const* p = this; p != nullptr; p = p->next_)
         for (BinaryStroke::RunEntry const& entry : p->stroke_.run_entries())
-            set_bit_span(image.get_nth_line(entry.row), entry.run->first, entry.run->last, set);
+            detail::set_bit_span(image.get_nth_line(entry.row), entry.run->first, entry.run->last, set);
 }
 
 void BinaryConnectedComponent::draw_blob_image(Geoimage& image) const { paint_bitonal(image, true); }
@@ -130,8 +129,8 @@ void BinaryConnectedComponent::draw_blob_image(Geoimage& image) const { paint_bi
 void BinaryConnectedComponent::undraw_blob_image(Geoimage& image) const { paint_bitonal(image, false); }
 
 void BinaryConnectedComponent::draw_blob_image(Geoimage& image, int value, int zoom) const {
-    if (image.obtain_type() != Geoimage::GREY || zoom < 0)
-        throw Geometricexception("component drawing needs a grey image and a zoom of at least 0");
+    detail::require(image.obtain_type() == Geoimage::GREY, detail::Fact::needs_grey);
+    detail::require(zoom >= 0, "the zoom must not be negative");
     require_inside(box_of_tail(), zoom, image);
     unsigned char const byte = static_cast<unsigned char>(value);
     for (BinaryConnectedComponent const* p = this; p != nullptr; p = p->next_)

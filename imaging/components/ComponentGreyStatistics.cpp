@@ -1,10 +1,10 @@
 #include <cstdint>
 
+#include "imaging/detail/Checks.h"
 #include "velmo/imaging/components/BinaryConnectedComponent.h"
 #include "velmo/imaging/geometry/Geobox.h"
 #include "velmo/imaging/image/BinaryImageOperator.h"
 #include "velmo/imaging/image/Geoimage.h"
-#include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric {
 
@@ -15,15 +15,22 @@ bool box_inside(Geobox<int> const& box, Geoimage const& image) {
            (box.min_x >= 0 && box.min_y >= 0 && box.max_x < image.Width() && box.max_y < image.Height());
 }
 
-void require_bitonal_holding(Geoimage const& image, Geobox<int> const& box) {
-    if (image.obtain_type() != Geoimage::BITONAL || image.Empty() || !box_inside(box, image))
-        throw Geometricexception("the component does not lie in the bitonal image");
+// An image of the type (else the fact) with its pixels, whatever its size.
+void require_image(Geoimage const& image, Geoimage::ImageType type, detail::Fact wrong_type) {
+    detail::require(image.obtain_type() == type, wrong_type);
+    detail::require(!image.Empty(), detail::Fact::no_pixels);
 }
 
-void require_like(Geoimage const& image, Geoimage::ImageType type, Geoimage const& binary, char const* failure) {
-    if (image.obtain_type() != type || image.Empty() || image.Width() != binary.Width() ||
-        image.Height() != binary.Height())
-        throw Geometricexception(failure);
+// The bitonal image the component was found in.
+void require_holding(Geoimage const& binary, Geobox<int> const& box) {
+    require_image(binary, Geoimage::BITONAL, detail::Fact::needs_bitonal);
+    detail::require(box_inside(box, binary), detail::Fact::outside_image);
+}
+
+void require_like(Geoimage const& image, Geoimage::ImageType type, detail::Fact wrong_type, Geoimage const& binary) {
+    require_image(image, type, wrong_type);
+    detail::require(image.Width() == binary.Width() && image.Height() == binary.Height(),
+                    detail::Fact::layouts_differ);
 }
 
 // The three images a component's grey statistics read, checked to share
@@ -33,11 +40,10 @@ public:
     ComponentSurroundings(BinaryConnectedComponent const& component, Geoimage const& binary, Geoimage const& mask,
                           Geoimage const& grey, int window)
         : binary_(binary), mask_(mask), grey_(grey), radius_(window / 2) {
-        require_bitonal_holding(binary, component.get_bounding_box());
-        require_like(mask, Geoimage::BITONAL, binary, "the background mask does not match the bitonal image");
-        require_like(grey, Geoimage::GREY, binary, "the grey image does not match the bitonal image");
-        if (window < 0)
-            throw Geometricexception("the window must not be negative");
+        require_holding(binary, component.get_bounding_box());
+        require_like(mask, Geoimage::BITONAL, detail::Fact::needs_bitonal, binary);
+        require_like(grey, Geoimage::GREY, detail::Fact::needs_grey, binary);
+        detail::require(window >= 0, "the window must not be negative");
     }
 
     int width() const { return binary_.Width(); }
@@ -130,7 +136,7 @@ void add_neighbour_deviation(ComponentSurroundings const& images, PixelSample co
 }  // namespace
 
 bool BinaryConnectedComponent::is_thick_blob(Geoimage const& image) const {
-    require_bitonal_holding(image, get_bounding_box());
+    require_holding(image, get_bounding_box());
     for (BinaryConnectedComponent const* piece = this; piece != nullptr; piece = piece->next())
         for (BinaryStroke::RunEntry const& entry : piece->stroke().run_entries())
             if (BinaryImageOperator::check_black_run(image.get_nth_line(entry.row), entry.run->first,

@@ -5,7 +5,7 @@
 
 #include <boost/make_shared.hpp>
 
-#include "velmo/imaging/image/Geometricexception.h"
+#include "imaging/detail/Checks.h"
 
 namespace geometric {
 
@@ -219,13 +219,11 @@ void ConnectedComponentCalculator::calculate_feature_blobs(Geoimage const& image
 
 void ConnectedComponentCalculator::calculate_label_image(Geoimage const& image, std::vector<int>& labels,
                                                          int border) {
-    if (border < 0)
-        throw Geometricexception("label image border must not be negative");
+    detail::require(border >= 0, "label image border must not be negative");
     ensure_labelled(image);
     for (auto it = begin(); it != end(); ++it) {
         Geobox<int> const box = it->get_bounding_box();
-        if (box.max_x >= image.Width() || box.max_y >= image.Height())
-            throw Geometricexception("component does not fit the image");
+        detail::require(box.max_x < image.Width() && box.max_y < image.Height(), detail::Fact::outside_image);
     }
     std::size_t const row_length = static_cast<std::size_t>(image.Width()) + 2 * static_cast<std::size_t>(border);
     std::size_t const rows = static_cast<std::size_t>(image.Height()) + 2 * static_cast<std::size_t>(border);
@@ -269,8 +267,7 @@ int ConnectedComponentCalculator::calculate_largest_blob_bounding_box(std::vecto
                                                                       std::vector<int> const& ys, Geobox<int>& box,
                                                                       std::vector<int>& out_xs,
                                                                       std::vector<int>& out_ys) {
-    if (xs.size() != ys.size())
-        throw Geometricexception("point set needs as many x as y values");
+    detail::require(xs.size() == ys.size(), "point set needs as many x as y values");
     box = Geobox<int>();
     if (xs.empty())
         return 0;

@@ -1,6 +1,6 @@
 #include "velmo/imaging/components/RunsInImage.h"
 
-#include "velmo/imaging/image/Geometricexception.h"
+#include "imaging/detail/Checks.h"
 
 namespace geometric {
 
@@ -27,8 +27,7 @@ void RunsInImage::check_readable(Geoimage const& image) {
         return;
     long long const row_bits = 8LL * image.byte_width();
     long long const needed = image.obtain_type() == Geoimage::BITONAL ? image.Width() : 8LL * image.Width();
-    if (image.Empty() || row_bits < needed)
-        throw Geometricexception("image rows do not hold its width");
+    detail::require(!image.Empty() && row_bits >= needed, detail::Fact::short_rows);
 }
 
 }  // namespace geometric

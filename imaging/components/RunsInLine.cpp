@@ -1,7 +1,9 @@
 #include "velmo/imaging/components/RunsInLine.h"
 
 #include <cstdint>
-#include <cstring>
+
+#include "imaging/detail/Intrinsics.h"
+#include "imaging/detail/Words.h"
 
 namespace geometric {
 
@@ -16,10 +18,7 @@ std::uint64_t load_bits(unsigned char const* row, long long bit, int count) {
     int const bytes = (skip + count + 7) / 8;
     std::uint64_t word = 0;
     if (bytes >= 8) {
-        std::memcpy(&word, p, sizeof word);
-#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-        word = __builtin_bswap64(word);
-#endif
+        word = detail::load_be64(p);
     } else {
         for (int i = 0; i < bytes; ++i)
             word |= std::uint64_t{p[i]} << (56 - 8 * i);
@@ -46,7 +45,7 @@ void RunsInLine::formulate_runs(unsigned char const* row, int start, int length)
         std::uint64_t changes = word ^ ((word >> 1) | (previous_last << 63));
         previous_last = word & 1;
         while (changes != 0) {
-            int const at = base + __builtin_clzll(changes);
+            int const at = base + detail::count_leading_zeros(changes);
             changes &= ~(std::uint64_t{1} << (63 - (at - base)));
             if (open < 0) {
                 open = at;

@@ -3,7 +3,8 @@
 #include <cfloat>
 #include <cmath>
 
-#include "velmo/imaging/image/Geometricexception.h"
+#include "imaging/detail/Angles.h"
+#include "imaging/detail/Checks.h"
 
 namespace geometric {
 
@@ -24,7 +25,7 @@ bool GeolineBase::is_vertical_line() const { return b == 0.0; }
 double GeolineBase::angle() const {
     if (std::fabs(b) <= DBL_EPSILON)
         return 90.0;
-    double const t = std::atan(-a / b) / 3.141592653589793 * 180.0;
+    double const t = std::atan(-a / b) / detail::pi * 180.0;
     return t < 0.0 ? t + 180.0 : t;
 }
 
@@ -44,8 +45,7 @@ void GeolineBase::obtain_coefficients(std::vector<double>& out) const {
 }
 
 void GeolineBase::set_coef(std::vector<double> const& coefficients) {
-    if (coefficients.size() < 3)
-        throw Geometricexception("a line needs three coefficients");
+    detail::require(coefficients.size() >= 3, "a line needs three coefficients");
     a = coefficients[0];
     b = coefficients[1];
     c = coefficients[2];

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "imaging/detail/Checks.h"
 #include "velmo/imaging/geometry/LineFitting.h"
-#include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric {
 
@@ -34,8 +34,7 @@ template <class T>
 bool GeolineLeastSquare::fit_line_weighted_least_squares(std::vector<Geocoordinate<T>> const& points,
                                                          std::vector<double>& weights) {
     std::size_t const n = points.size();
-    if (weights.size() < n)
-        throw Geometricexception("a weighted fit needs a weight for every point");
+    detail::require(weights.size() >= n, "a weighted fit needs a weight for every point");
     double total = 0.0;
     for (std::size_t i = 0; i < n; ++i)
         total += weights[i];

@@ -7,17 +7,13 @@
 
 namespace geometric {
 
-namespace {
-
-double folded_difference(double angle1, double angle2) {
+double LineAngleComparator::calculate_angle_disparity(double angle1, double angle2) {
     double const d = std::fabs(angle1 - angle2);
     return d > 90.0 ? 180.0 - d : d;
 }
 
-}  // namespace
-
 bool LineAngleComparator::is_large_disparity(double angle1, double angle2, double tolerance) {
-    return folded_difference(angle1, angle2) > tolerance;
+    return calculate_angle_disparity(angle1, angle2) > tolerance;
 }
 
 bool LineAngleComparator::is_large_disparity(GeolineBase const& line1, GeolineBase const& line2, double tolerance) {
@@ -25,7 +21,7 @@ bool LineAngleComparator::is_large_disparity(GeolineBase const& line1, GeolineBa
 }
 
 bool LineAngleComparator::is_small_disparity(double angle1, double angle2, double tolerance) {
-    return folded_difference(angle1, angle2) <= tolerance;
+    return calculate_angle_disparity(angle1, angle2) <= tolerance;
 }
 
 bool LineAngleComparator::is_near_coordinate_axes(GeolineBase const& line, double tolerance, Direction direction) {

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "imaging/detail/BitRows.h"
+#include "imaging/detail/Checks.h"
 #include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric {
@@ -16,7 +18,6 @@ char const* const kConstructFailure = "error while constructing image, could not
 char const* const kCopyFailure = "error while copying image, could not allocate enough memory";
 char const* const kCreateFailure = "error while creating image, could not allocate enough memory";
 char const* const kResetFailure = "error while reseting image, could not allocate enough memory";
-char const* const kUnknownType = "Unknown image data type";
 char const* const kBadDimensions = "invalid image dimensions";
 
 // Buffer size of an image; rows that do not fit the int fields can be neither
@@ -160,7 +161,7 @@ unsigned char Geoimage::obtain_pixel(int x, int y, int channel) const {
     case COLOR:
         return buffer_[(static_cast<std::ptrdiff_t>(width_) * y + x) * 3 + channel - 1];
     default:
-        throw Geometricexception(kUnknownType);
+        detail::fail(detail::Fact::unknown_type);
     }
 }
 
@@ -221,14 +222,12 @@ void Geoimage::obtain_band_data(std::vector<unsigned char>& out, int band) const
 }
 
 unsigned char Geoimage::max() const {
-    if (buffer_ == nullptr || size_ == 0)
-        throw Geometricexception("the image holds no pixels");
+    detail::require_some_pixels(*this);
     return *std::max_element(buffer_, buffer_ + size_);
 }
 
 unsigned char Geoimage::min() const {
-    if (buffer_ == nullptr || size_ == 0)
-        throw Geometricexception("the image holds no pixels");
+    detail::require_some_pixels(*this);
     return *std::min_element(buffer_, buffer_ + size_);
 }
 
@@ -294,12 +293,9 @@ void Geoimage::create_image(int height, int width, ImageType type, int x_res, in
     unsigned char* buffer = allocate_zeroed(size, kCreateFailure);
     if (buffer != nullptr && pixels != nullptr) {
         if (type == BITONAL) {
-            for (int y = 0; y < height; ++y) {
-                unsigned char const* source = pixels + static_cast<std::ptrdiff_t>(y) * width;
-                unsigned char* row = buffer + static_cast<std::ptrdiff_t>(y) * byte_width;
-                for (int x = 0; x < width; ++x)
-                    fast_set_pixel_binary_image(row, x, source[x] != 0);
-            }
+            for (int y = 0; y < height; ++y)
+                detail::pack_bits_at_least(pixels + static_cast<std::ptrdiff_t>(y) * width, width,
+                                           buffer + static_cast<std::ptrdiff_t>(y) * byte_width, 1);
         } else {
             std::memcpy(buffer, pixels, static_cast<std::size_t>(size));
         }
@@ -366,7 +362,7 @@ bool operator==(Geoimage const& a, Geoimage const& b) {
     if (a.Height() <= 0 || a.Width() <= 0)
         return true;
     if (a.obtain_type() == Geoimage::NONE)
-        throw Geometricexception(kUnknownType);
+        detail::fail(detail::Fact::unknown_type);
     if (a.obtain_type() == Geoimage::BITONAL)
         return same_bitonal_rows(a, b);
     std::size_t const row_bytes = static_cast<std::size_t>(Geoimage::stride_of(a.obtain_type(), a.Width()));

@@ -2,8 +2,9 @@
 
 #include <cstddef>
 
-#include "imaging/detail/ByteRowPacking.h"
-#include "velmo/imaging/image/Geometricexception.h"
+#include "imaging/detail/Aliasing.h"
+#include "imaging/detail/BitRows.h"
+#include "imaging/detail/Checks.h"
 
 namespace geometric {
 
@@ -19,29 +20,33 @@ void GeoimageTypeTransformer::transform_2_header_image(Geoimage const& img, GeoI
 
 void GeoimageTypeTransformer::transform_geo_binary_2_gray(Geoimage const& bin, Geoimage& grey) {
     // Only bitonal rows can be read bit by bit; other types have no bits to read.
-    bool const has_pixels = bin.Width() > 0 && bin.Height() > 0;
-    if (has_pixels && (bin.obtain_type() != Geoimage::BITONAL || bin.Empty()))
-        throw Geometricexception("Unknown image data type");
-    grey.new_grey_img(bin.Height(), bin.Width());
-    int const w = bin.Width();
-    for (int y = 0; y < bin.Height(); ++y) {
-        unsigned char const* row = bin.get_nth_line(y);
-        unsigned char* out = grey.obtain_buffer() + static_cast<std::ptrdiff_t>(y) * w;
-        for (int x = 0; x < w; ++x)
-            out[x] = static_cast<unsigned char>(bin.fast_get_pixel_binary_image(row, x));
-    }
+    if (bin.Width() > 0 && bin.Height() > 0)
+        detail::require_type(bin, Geoimage::BITONAL, detail::Fact::unknown_type);
+    detail::produce_apart(bin, grey, [](Geoimage const& bitonal, Geoimage& out) {
+        out.new_grey_img(bitonal.Height(), bitonal.Width());
+        int const w = bitonal.Width();
+        for (int y = 0; y < bitonal.Height(); ++y) {
+            unsigned char const* row = bitonal.get_nth_line(y);
+            unsigned char* values = out.obtain_buffer() + static_cast<std::ptrdiff_t>(y) * w;
+            for (int x = 0; x < w; ++x)
+                values[x] = static_cast<unsigned char>(bitonal.fast_get_pixel_binary_image(row, x));
+        }
+    });
 }
 
 void GeoimageTypeTransformer::transform_geo_gray_2_binary(Geoimage const& grey, Geoimage& bin) {
-    if (bin.owns_buffer())
-        bin.reset(grey.Height(), grey.Width(), Geoimage::BITONAL, grey.X_Resolution(), grey.Y_Resolution());
-    else if (bin.obtain_type() != Geoimage::BITONAL || bin.Width() != grey.Width() || bin.Height() != grey.Height())
-        throw Geometricexception("the output image does not match the input image");
-    int const w = grey.Width();
-    detail::InstructionSet const set = detail::best_instruction_set();
-    for (int y = 0; y < grey.Height(); ++y)
-        detail::pack_bytes_at_least(set, grey.obtain_buffer() + static_cast<std::ptrdiff_t>(y) * w, w,
-                                    bin.get_nth_line(y), 1);
+    detail::produce_apart(grey, bin, [](Geoimage const& values, Geoimage& out) {
+        if (out.owns_buffer())
+            out.reset(values.Height(), values.Width(), Geoimage::BITONAL, values.X_Resolution(), values.Y_Resolution());
+        else
+            detail::require(out.obtain_type() == Geoimage::BITONAL && out.Width() == values.Width() &&
+                                out.Height() == values.Height(),
+                            detail::Fact::layouts_differ);
+        int const w = values.Width();
+        for (int y = 0; y < values.Height(); ++y)
+            detail::pack_bits_at_least(values.obtain_buffer() + static_cast<std::ptrdiff_t>(y) * w, w,
+                                       out.get_nth_line(y), 1);
+    });
 }
 
 }  // namespace geometric

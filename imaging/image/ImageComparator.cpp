@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "velmo/imaging/image/Geometricexception.h"
+#include "imaging/detail/Checks.h"
 
 namespace geometric {
 
@@ -14,8 +14,8 @@ bool Approximate_image(Geoimage const& a, Geoimage const& b, unsigned char toler
     if (a.obtain_type() != b.obtain_type() || a.Width() != b.Width() || a.Height() != b.Height() ||
         a.X_Resolution() != b.X_Resolution() || a.Y_Resolution() != b.Y_Resolution())
         return false;
-    if (a.PixelNum() > 0 && (a.Empty() || b.Empty()))
-        throw Geometricexception("the image holds no pixels");
+    detail::require_pixels(a);
+    detail::require_pixels(b);
     for (int y = 0; y < a.Height(); ++y)
         for (int x = 0; x < a.Width(); ++x)
             if (std::abs(a.obtain_pixel(x, y, 1) - b.obtain_pixel(x, y, 1)) > tolerance)

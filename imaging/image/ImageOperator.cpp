@@ -7,21 +7,17 @@
 #include <cstring>
 #include <vector>
 
-#include "velmo/imaging/image/Geometricexception.h"
+#include "imaging/detail/Aliasing.h"
+#include "imaging/detail/Checks.h"
 
 namespace geometric {
 
 namespace {
 
-void require_pixels(Geoimage const& image) {
-    if (image.Empty() || image.size() == 0)
-        throw Geometricexception("the image holds no pixels");
-}
-
+// A grey page with at least one pixel: the patches address it by position.
 void require_packed_grey(Geoimage const& image) {
-    if (image.obtain_type() != Geoimage::GREY)
-        throw Geometricexception("the operation needs a grey image");
-    require_pixels(image);
+    detail::require(image.obtain_type() == Geoimage::GREY, detail::Fact::needs_grey);
+    detail::require_some_pixels(image);
 }
 
 // Deviation of a side x side patch, summed in single precision in row order.
@@ -50,6 +46,20 @@ int central_margin(int side, double share) {
     return margin > 0.0 ? static_cast<int>(margin) : 0;
 }
 
+// The central patch of a grey page that keeps about area_ratio of its area.
+void copy_central_patch(Geoimage const& grey, double area_ratio, Geoimage& out) {
+    double const share = std::sqrt(area_ratio);
+    int const h = grey.Height();
+    int const w = grey.Width();
+    int const mx = central_margin(w, share);
+    int const my = central_margin(h, share);
+    int const patch_w = std::min(w - 2 * mx + 1, w - mx);
+    int const patch_h = std::min(h - 2 * my + 1, h - my);
+    out.new_grey_img(patch_h, patch_w);
+    for (int k = 0; k < patch_h; ++k)
+        std::memcpy(out.get_nth_line(k), grey.get_nth_line(my + k) + mx, static_cast<std::size_t>(patch_w));
+}
+
 }  // namespace
 
 float ImageOperator::calculate_background_std(Geoimage const& grey, float* smallest) {
@@ -70,24 +80,11 @@ float ImageOperator::calculate_background_std(Geoimage const& grey, float* small
 }
 
 void ImageOperator::fetch_image_patch_central(Geoimage const& grey, double area_ratio, Geoimage& out) {
-    if (!(area_ratio >= 0.0))
-        throw Geometricexception("the area ratio of a central patch must not be negative");
+    detail::require(area_ratio >= 0.0, "the area ratio of a central patch must not be negative");
     require_packed_grey(grey);
-    if (&out == &grey) {
-        Geoimage const source(grey);
-        fetch_image_patch_central(source, area_ratio, out);
-        return;
-    }
-    double const share = std::sqrt(area_ratio);
-    int const h = grey.Height();
-    int const w = grey.Width();
-    int const mx = central_margin(w, share);
-    int const my = central_margin(h, share);
-    int const patch_w = std::min(w - 2 * mx + 1, w - mx);
-    int const patch_h = std::min(h - 2 * my + 1, h - my);
-    out.new_grey_img(patch_h, patch_w);
-    for (int k = 0; k < patch_h; ++k)
-        std::memcpy(out.get_nth_line(k), grey.get_nth_line(my + k) + mx, static_cast<std::size_t>(patch_w));
+    detail::produce_apart(grey, out, [area_ratio](Geoimage const& page, Geoimage& patch) {
+        copy_central_patch(page, area_ratio, patch);
+    });
 }
 
 bool ImageOperator::is_complete_background(Geoimage const& image) {
@@ -96,7 +93,7 @@ bool ImageOperator::is_complete_background(Geoimage const& image) {
 }
 
 float ImageOperator::mean(Geoimage const& image) {
-    require_pixels(image);
+    detail::require_some_pixels(image);
     unsigned char const* const p = image.begin();
     double sum = 0.0;
     for (int i = 0; i < image.size(); ++i)
@@ -105,12 +102,14 @@ float ImageOperator::mean(Geoimage const& image) {
 }
 
 void ImageOperator::substract(Geoimage const& a, Geoimage& b) {
-    if (a.size() < b.size() || (b.size() > 0 && (a.Empty() || b.Empty())))
-        throw Geometricexception("the image to subtract from holds fewer bytes than the result");
-    unsigned char const* const pa = a.begin();
-    unsigned char* const pb = b.begin();
-    for (int i = 0; i < b.size(); ++i)
-        pb[i] = static_cast<unsigned char>(pa[i] > pb[i] ? pa[i] - pb[i] : 0);
+    detail::require(a.size() >= b.size() && (b.size() == 0 || (!a.Empty() && !b.Empty())),
+                    "the image to subtract from holds fewer bytes than the result");
+    detail::produce_apart(a, b, [](Geoimage const& from, Geoimage& result) {
+        unsigned char const* const pa = from.begin();
+        unsigned char* const pb = result.begin();
+        for (int i = 0; i < result.size(); ++i)
+            pb[i] = static_cast<unsigned char>(pa[i] > pb[i] ? pa[i] - pb[i] : 0);
+    });
 }
 
 // Label propagation lives with the image operators: it is a whole-image
@@ -118,8 +117,7 @@ void ImageOperator::substract(Geoimage const& a, Geoimage& b) {
 void Geoimage::propagate() {
     if (Empty() || size_ == 0)
         return;
-    if (type_ != GREY)
-        throw Geometricexception("label propagation needs a grey image");
+    detail::require(type_ == GREY, detail::Fact::needs_grey);
     int const w = width_;
     int const h = height_;
     unsigned char* const p = buffer_;

@@ -9,16 +9,18 @@
 
 #include <boost/circular_buffer.hpp>
 
+#include "imaging/detail/Aliasing.h"
+#include "imaging/detail/Checks.h"
+#include "imaging/detail/ConstantDivisor.h"
+#include "imaging/detail/ImageView.h"
+#include "imaging/detail/Sizes.h"
 #include "imaging/pixelops/BoxSums.h"
-#include "imaging/pixelops/ConstantDivisor.h"
-#include "imaging/pixelops/ImageArguments.h"
-#include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric {
 
 namespace {
 
-std::size_t to_size(int v) { return static_cast<std::size_t>(v); }
+using detail::to_size;
 
 // (2 S + N) / (2 N): the window mean rounded half up, for sums of pixels no
 // larger than max_pixel.
@@ -35,13 +37,12 @@ public:
 
 private:
     std::uint32_t n_;
-    ConstantDivisor divide_;
+    detail::ConstantDivisor divide_;
 };
 
 void require_mean_arguments(Geoimage const& in, int wx, int wy) {
-    if (wx < 1 || wy < 1 || wx % 2 == 0 || wy % 2 == 0)
-        throw Geometricexception("mean filter windows must have odd sizes");
-    require_byte_pixels(in);
+    detail::require(wx >= 1 && wy >= 1 && wx % 2 == 1 && wy % 2 == 1, "mean filter windows must have odd sizes");
+    detail::require_byte_rows(in);
 }
 
 // Index i of the infinite mirror of 0 .. n - 1 that does not repeat the edge
@@ -65,6 +66,7 @@ struct Patch {
 };
 
 void copy_mirrored(Geoimage const& in, Patch const& patch, unsigned char* dst) {
+    detail::ImageView<unsigned char> const out = detail::packed_view(dst, patch.width, patch.height);
     int const width = in.Width();
     int const height = in.Height();
     // Columns inside the image are one run; only the margins need the mirror.
@@ -75,7 +77,7 @@ void copy_mirrored(Geoimage const& in, Patch const& patch, unsigned char* dst) {
         column[p] = reflect(patch.x0 + p, width);
     for (int q = 0; q < patch.height; ++q) {
         unsigned char const* row = in.get_nth_line(reflect(patch.y0 + q, height));
-        unsigned char* o = dst + to_size(q) * to_size(patch.width);
+        unsigned char* o = out.row(q);
         for (int p = 0; p < inside_begin; ++p)
             o[p] = row[column[p]];
         if (inside_end > inside_begin)
@@ -94,6 +96,143 @@ std::vector<unsigned char> mirror_padded(Geoimage const& in, int hx, int hy) {
     return padded;
 }
 
+template <typename T>
+constexpr std::uint64_t max_pixel() {
+    return std::numeric_limits<T>::max();
+}
+
+// One output row from the column sums: a running sum of wx columns.
+template <typename T>
+void emit_row(std::uint32_t const* column, int out_width, int wx, RoundedMean mean, T* o) {
+    std::uint32_t sum = 0;
+    for (int j = 0; j < wx; ++j)
+        sum += column[j];
+    o[0] = static_cast<T>(mean(sum));
+    for (int j = 1; j < out_width; ++j) {
+        sum += column[j - 1 + wx] - column[j - 1];
+        o[j] = static_cast<T>(mean(sum));
+    }
+}
+
+// The block workers: the rounded mean of every window that lies wholly
+// inside src, centred at (c, r), goes to pixel (c - ox) of dst's row r - oy.
+// This one keeps a rolling summed-area table of wy + 1 rows.
+void rolling_table_means(detail::ImageView<unsigned char const> src, detail::ImageView<unsigned char> dst, int wx,
+                         int wy, int ox, int oy) {
+    int const hx = wx / 2;
+    int const hy = wy / 2;
+    if (src.height <= 2 * hy || src.width <= 2 * hx)
+        return;
+    std::size_t const table_width = to_size(src.width) + 1;
+    std::size_t const table_rows = to_size(wy) + 1;
+    // Unsigned sums may wrap on large blocks; window sums, as differences,
+    // stay exact.
+    std::vector<std::uint32_t> table(table_rows * table_width, 0u);
+    auto table_row = [&](std::size_t k) { return table.data() + (k % table_rows) * table_width; };
+    // T[r + 1][c + 1] = T[r + 1][c] - T[r][c] + src[r][c] + T[r][c + 1], kept
+    // as T[r][c + 1] plus the running sum of row r.
+    detail::InstructionSet const set = detail::best_instruction_set();
+    auto integrate = [&](std::uint32_t const* above, unsigned char const* row, std::uint32_t* t) {
+        detail::integrate_row(set, above, row, table_width - 1, t);
+    };
+    for (int r = 0; r < wy; ++r)
+        integrate(table_row(to_size(r)), src.row(r), table_row(to_size(r) + 1));
+
+    detail::RoundedMeanDivision const mean = RoundedMean(wx, wy, 255).division();
+    std::size_t top = 0;
+    for (int r = hy; r < src.height - hy; ++r) {
+        std::uint32_t* t = table_row(top);
+        std::uint32_t const* b = table_row(top + to_size(wy));
+        // The window of column c spans table columns c - hx ... c + hx + 1.
+        detail::table_row_means(set, t, b, wx, src.width - 2 * hx, mean, dst.row(r - oy) + hx - ox);
+        int const entering = r + hy + 1;
+        if (entering < src.height)
+            integrate(b, src.row(entering), t);
+        top = (top + 1) % table_rows;
+    }
+}
+
+// This one sums every window directly (wx * wy additions per pixel).
+void direct_means(detail::ImageView<unsigned char const> src, detail::ImageView<unsigned char> dst, int wx, int wy,
+                  int ox, int oy) {
+    int const hx = wx / 2;
+    int const hy = wy / 2;
+    double const n = static_cast<double>(wx) * wy;
+    for (int r = hy; r < src.height - hy; ++r)
+        for (int c = hx; c < src.width - hx; ++c) {
+            unsigned sum = 0;
+            for (int y = r - hy; y <= r + hy; ++y) {
+                unsigned char const* row = src.row(y);
+                for (int x = c - hx; x <= c + hx; ++x)
+                    sum += row[x];
+            }
+            dst.row(r - oy)[c - ox] = static_cast<unsigned char>(static_cast<int>(sum / n + 0.5));
+        }
+}
+
+// The byte kernel: column sums and row means a row at a time, in the widest
+// instruction set this processor runs.
+void box_means_of_bytes(detail::ImageView<unsigned char const> src, detail::ImageView<unsigned char> out, int wx,
+                        int wy, RoundedMean const& mean, std::vector<std::uint32_t>& column) {
+    detail::InstructionSet const set = detail::best_instruction_set();
+    std::size_t const width = to_size(src.width);
+    for (int r = 0; r < wy; ++r)
+        detail::add_row_to_columns(set, column.data(), src.row(r), nullptr, width);
+    detail::RoundedMeanDivision const division = mean.division();
+    std::vector<std::uint32_t> prefix(to_size(out.width) + to_size(wx));
+    detail::box_row_means(set, column.data(), out.width, wx, division, prefix.data(), out.row(0));
+    for (int e = wy; e < src.height; ++e) {
+        detail::add_row_to_columns(set, column.data(), src.row(e), src.row(e - wy), width);
+        detail::box_row_means(set, column.data(), out.width, wx, division, prefix.data(), out.row(e - wy + 1));
+    }
+}
+
+// The box-filter kernel over a source of at least wy rows: row k of out gets
+// the means of the windows whose top row is k. The 32-bit kernel keeps the
+// rows that leave the window in a ring, as out may be the source itself.
+template <typename T>
+void box_means(detail::ImageView<T const> src, detail::ImageView<T> out, int wx, int wy) {
+    std::size_t const width = to_size(src.width);
+    RoundedMean const mean(wx, wy, max_pixel<T>());
+    std::vector<std::uint32_t> column(width, 0u);
+    if constexpr (std::is_same<T, unsigned char>::value) {
+        box_means_of_bytes(src, out, wx, wy, mean, column);
+        return;
+    }
+    for (int r = 0; r < wy; ++r) {
+        T const* row = src.row(r);
+        for (std::size_t j = 0; j < width; ++j)
+            column[j] += row[j];
+    }
+    constexpr bool in_place = std::is_same<T, std::uint32_t>::value;
+    boost::circular_buffer<T> ring;
+    if constexpr (in_place) {
+        ring.set_capacity(width * to_size(wy));
+        for (int r = 0; r < wy; ++r)
+            ring.insert(ring.end(), src.row(r), src.row(r) + width);
+    }
+    emit_row(column.data(), out.width, wx, mean, out.row(0));
+    for (int e = wy; e < src.height; ++e) {
+        T const* entering = src.row(e);
+        if constexpr (in_place) {
+            for (std::size_t j = 0; j < width; ++j) {
+                std::uint32_t const leaving = ring.front();
+                ring.push_back(entering[j]);
+                column[j] += static_cast<std::uint32_t>(entering[j]) - leaving;
+            }
+        } else {
+            T const* leaving = src.row(e - wy);
+            for (std::size_t j = 0; j < width; ++j)
+                column[j] += static_cast<std::uint32_t>(entering[j]) - leaving[j];
+        }
+        emit_row(column.data(), out.width, wx, mean, out.row(e - wy + 1));
+    }
+}
+
+using PaddedRows = detail::ImageView<unsigned char const>;
+
+// Runs worker (padded rows, out's rows) over the image with its mirrored
+// margins, out made a grey image of in's size.
 template <typename Worker>
 void filter_padded(Geoimage const& in, Geoimage& out, int wx, int wy, Worker worker) {
     if (in.Width() == 0 || in.Height() == 0) {
@@ -105,7 +244,8 @@ void filter_padded(Geoimage const& in, Geoimage& out, int wx, int wy, Worker wor
     int const width = in.Width();
     int const height = in.Height();
     out.new_grey_img(height, width);
-    worker(padded.data(), width + 2 * (wx / 2), height + 2 * (wy / 2), out.begin(), width, height);
+    worker(detail::packed_view(padded.data(), width + 2 * (wx / 2), height + 2 * (wy / 2)),
+           detail::packed_view(out.begin(), width, height));
 }
 
 // The border bands and corners of the region-by-region mean, each a patch of
@@ -139,7 +279,8 @@ void mean_by_regions(Geoimage const& in, Geoimage& out, int wx, int wy) {
     int const width = in.Width();
     int const height = in.Height();
     out.new_grey_img(height, width);
-    AverageFiltering::perform_averaging(in.begin(), width, height, out.begin(), width, height, wx, wy, 0, 0);
+    detail::ImageView<unsigned char> const means = detail::packed_view(out.begin(), width, height);
+    rolling_table_means(detail::packed_view<unsigned char const>(in.begin(), width, height), means, wx, wy, 0, 0);
     std::vector<Patch> const patches = border_patches(width, height, wx, wy);
     std::size_t largest = 0;
     for (Patch const& p : patches)
@@ -147,47 +288,8 @@ void mean_by_regions(Geoimage const& in, Geoimage& out, int wx, int wy) {
     std::vector<unsigned char> scratch(largest);
     for (Patch const& p : patches) {
         copy_mirrored(in, p, scratch.data());
-        AverageFiltering::perform_averaging(scratch.data(), p.width, p.height, out.begin(), width, height, wx, wy,
-                                            -p.x0, -p.y0);
-    }
-}
-
-template <typename T>
-constexpr std::uint64_t max_pixel() {
-    return std::numeric_limits<T>::max();
-}
-
-// One output row from the column sums: a running sum of wx columns.
-template <typename T>
-void emit_row(std::uint32_t const* column, int out_width, int wx, RoundedMean mean, T* o) {
-    std::uint32_t sum = 0;
-    for (int j = 0; j < wx; ++j)
-        sum += column[j];
-    o[0] = static_cast<T>(mean(sum));
-    for (int j = 1; j < out_width; ++j) {
-        sum += column[j - 1 + wx] - column[j - 1];
-        o[j] = static_cast<T>(mean(sum));
-    }
-}
-
-// The byte kernel: column sums and row means a row at a time, in the widest
-// instruction set this processor runs.
-void box_means_of_bytes(unsigned char const* src, int src_width, int src_height, unsigned char* dst, int out_width,
-                        int wx, int wy, int ox, int oy, RoundedMean const& mean, std::vector<std::uint32_t>& column) {
-    detail::InstructionSet const set = detail::best_instruction_set();
-    std::size_t const width = to_size(src_width);
-    for (int r = 0; r < wy; ++r)
-        detail::add_row_to_columns(set, column.data(), src + to_size(r) * width, nullptr, width);
-    detail::RoundedMeanDivision const division = mean.division();
-    std::vector<std::uint32_t> prefix(to_size(out_width) + to_size(wx));
-    std::ptrdiff_t const row_step = out_width + 2 * static_cast<std::ptrdiff_t>(ox);
-    unsigned char* o = dst + ox + static_cast<std::ptrdiff_t>(oy) * src_width;
-    detail::box_row_means(set, column.data(), out_width, wx, division, prefix.data(), o);
-    for (int e = wy; e < src_height; ++e) {
-        detail::add_row_to_columns(set, column.data(), src + to_size(e) * width, src + to_size(e - wy) * width,
-                                   width);
-        o += row_step;
-        detail::box_row_means(set, column.data(), out_width, wx, division, prefix.data(), o);
+        rolling_table_means(detail::packed_view<unsigned char const>(scratch.data(), p.width, p.height), means, wx, wy,
+                            -p.x0, -p.y0);
     }
 }
 
@@ -195,18 +297,16 @@ void box_means_of_bytes(unsigned char const* src, int src_width, int src_height,
 
 void AverageFiltering::use_opencv_algorithm(Geoimage const& in, Geoimage& out, int wx, int wy) {
     require_mean_arguments(in, wx, wy);
-    filter_padded(in, out, wx, wy,
-                  [wx, wy](unsigned char const* padded, int pw, int ph, unsigned char* dst, int width, int height) {
-                      perform_box_filtering(padded, pw, ph, dst, width, height, wx, wy, 0, 0);
-                  });
+    filter_padded(in, out, wx, wy, [wx, wy](PaddedRows padded, detail::ImageView<unsigned char> means) {
+        box_means(padded, means, wx, wy);
+    });
 }
 
 void AverageFiltering::use_summed_area_table(Geoimage const& in, Geoimage& out, int wx, int wy) {
     require_mean_arguments(in, wx, wy);
-    filter_padded(in, out, wx, wy,
-                  [wx, wy](unsigned char const* padded, int pw, int ph, unsigned char* dst, int width, int height) {
-                      perform_averaging(padded, pw, ph, dst, width, height, wx, wy, wx / 2, wy / 2);
-                  });
+    filter_padded(in, out, wx, wy, [wx, wy](PaddedRows padded, detail::ImageView<unsigned char> means) {
+        rolling_table_means(padded, means, wx, wy, wx / 2, wy / 2);
+    });
 }
 
 void AverageFiltering::use_native(Geoimage const& in, Geoimage& out, int wx, int wy) {
@@ -217,110 +317,33 @@ void AverageFiltering::use_native(Geoimage const& in, Geoimage& out, int wx, int
         use_summed_area_table(in, out, wx, wy);
         return;
     }
-    produce_apart(in, out, [wx, wy](Geoimage const& source, Geoimage& mean) { mean_by_regions(source, mean, wx, wy); });
+    detail::produce_apart(in, out,
+                          [wx, wy](Geoimage const& source, Geoimage& mean) { mean_by_regions(source, mean, wx, wy); });
 }
 
 void AverageFiltering::perform_averaging(unsigned char const* src, int src_width, int src_height, unsigned char* dst,
-                                         int dst_width, int /*dst_height*/, int wx, int wy, int ox, int oy) {
-    int const hx = wx / 2;
-    int const hy = wy / 2;
-    if (src_height <= 2 * hy || src_width <= 2 * hx)
-        return;
-    std::size_t const table_width = to_size(src_width) + 1;
-    std::size_t const table_rows = to_size(wy) + 1;
-    // Unsigned sums may wrap on large blocks; window sums, as differences,
-    // stay exact.
-    std::vector<std::uint32_t> table(table_rows * table_width, 0u);
-    auto table_row = [&](std::size_t k) { return table.data() + (k % table_rows) * table_width; };
-    // T[r + 1][c + 1] = T[r + 1][c] - T[r][c] + src[r][c] + T[r][c + 1], kept
-    // as T[r][c + 1] plus the running sum of row r.
-    detail::InstructionSet const set = detail::best_instruction_set();
-    auto integrate = [&](std::uint32_t const* above, unsigned char const* row, std::uint32_t* t) {
-        detail::integrate_row(set, above, row, table_width - 1, t);
-    };
-    for (int r = 0; r < wy; ++r)
-        integrate(table_row(to_size(r)), src + to_size(r) * to_size(src_width), table_row(to_size(r) + 1));
-
-    detail::RoundedMeanDivision const mean = RoundedMean(wx, wy, 255).division();
-    std::size_t top = 0;
-    for (int r = hy; r < src_height - hy; ++r) {
-        std::uint32_t* t = table_row(top);
-        std::uint32_t const* b = table_row(top + to_size(wy));
-        // The window of column c spans table columns c - hx ... c + hx + 1.
-        std::ptrdiff_t const o = static_cast<std::ptrdiff_t>(r - oy) * dst_width - ox;
-        detail::table_row_means(set, t, b, wx, src_width - 2 * hx, mean, dst + o + hx);
-        int const entering = r + hy + 1;
-        if (entering < src_height)
-            integrate(b, src + to_size(entering) * to_size(src_width), t);
-        top = (top + 1) % table_rows;
-    }
+                                         int dst_width, int dst_height, int wx, int wy, int ox, int oy) {
+    rolling_table_means(detail::packed_view(src, src_width, src_height), detail::packed_view(dst, dst_width, dst_height),
+                        wx, wy, ox, oy);
 }
 
 void AverageFiltering::sum_area_table(unsigned char const* src, int src_width, int src_height, unsigned char* dst,
-                                      int dst_width, int /*dst_height*/, int wx, int wy, int ox, int oy) {
-    int const hx = wx / 2;
-    int const hy = wy / 2;
-    double const n = static_cast<double>(wx) * wy;
-    for (int r = hy; r < src_height - hy; ++r)
-        for (int c = hx; c < src_width - hx; ++c) {
-            unsigned sum = 0;
-            for (int y = r - hy; y <= r + hy; ++y) {
-                unsigned char const* row = src + to_size(y) * to_size(src_width);
-                for (int x = c - hx; x <= c + hx; ++x)
-                    sum += row[x];
-            }
-            std::ptrdiff_t const o = static_cast<std::ptrdiff_t>(r - oy) * dst_width + (c - ox);
-            dst[o] = static_cast<unsigned char>(static_cast<int>(sum / n + 0.5));
-        }
+                                      int dst_width, int dst_height, int wx, int wy, int ox, int oy) {
+    direct_means(detail::packed_view(src, src_width, src_height), detail::packed_view(dst, dst_width, dst_height), wx,
+                 wy, ox, oy);
 }
 
 template <typename T>
 void perform_box_filtering(T const* src, int src_width, int src_height, T* dst, int out_width, int /*out_height*/,
                            int wx, int wy, int ox, int oy) {
     // Wider output rows would read column sums beyond the source's last column.
-    if (out_width > src_width - wx + 1)
-        throw Geometricexception("the box filter's output rows are wider than its windows allow");
+    detail::require(out_width <= src_width - wx + 1, "the box filter's output rows are wider than its windows allow");
     if (src_height < wy || out_width < 1)
         return;
-    std::size_t const width = to_size(src_width);
-    RoundedMean const mean(wx, wy, max_pixel<T>());
-    std::vector<std::uint32_t> column(width, 0u);
-    if constexpr (std::is_same<T, unsigned char>::value) {
-        box_means_of_bytes(src, src_width, src_height, dst, out_width, wx, wy, ox, oy, mean, column);
-        return;
-    }
-    for (int r = 0; r < wy; ++r) {
-        T const* row = src + to_size(r) * width;
-        for (std::size_t j = 0; j < width; ++j)
-            column[j] += row[j];
-    }
-    // The leaving rows of a filter in place are overwritten by then; keep
-    // them in a ring.
-    constexpr bool in_place = std::is_same<T, std::uint32_t>::value;
-    boost::circular_buffer<T> ring;
-    if constexpr (in_place) {
-        ring.set_capacity(width * to_size(wy));
-        ring.insert(ring.end(), src, src + width * to_size(wy));
-    }
-    std::ptrdiff_t const row_step = out_width + 2 * static_cast<std::ptrdiff_t>(ox);
-    T* o = dst + ox + static_cast<std::ptrdiff_t>(oy) * src_width;
-    emit_row(column.data(), out_width, wx, mean, o);
-    for (int e = wy; e < src_height; ++e) {
-        T const* entering = src + to_size(e) * width;
-        if constexpr (in_place) {
-            for (std::size_t j = 0; j < width; ++j) {
-                std::uint32_t const leaving = ring.front();
-                ring.push_back(entering[j]);
-                column[j] += static_cast<std::uint32_t>(entering[j]) - leaving;
-            }
-        } else {
-            T const* leaving = src + to_size(e - wy) * width;
-            for (std::size_t j = 0; j < width; ++j)
-                column[j] += static_cast<std::uint32_t>(entering[j]) - leaving[j];
-        }
-        o += row_step;
-        emit_row(column.data(), out_width, wx, mean, o);
-    }
+    std::ptrdiff_t const first = ox + static_cast<std::ptrdiff_t>(oy) * src_width;
+    detail::ImageView<T> const out{dst + first, out_width, src_height - wy + 1,
+                                   out_width + 2 * static_cast<std::ptrdiff_t>(ox)};
+    box_means(detail::packed_view(src, src_width, src_height), out, wx, wy);
 }
 
 template VELMO_API void perform_box_filtering<unsigned char>(unsigned char const*, int, int, unsigned char*, int, int,

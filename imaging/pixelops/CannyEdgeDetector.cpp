@@ -4,12 +4,15 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <new>
 #include <vector>
 
+#include "imaging/detail/Aliasing.h"
+#include "imaging/detail/Checks.h"
+#include "imaging/detail/ImageView.h"
+#include "imaging/detail/Intrinsics.h"
+#include "imaging/detail/Words.h"
 #include "imaging/pixelops/CannyGradients.h"
-#include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric {
 
@@ -43,20 +46,22 @@ struct Scratch {
           magnitudes(3 * static_cast<std::size_t>(width)), columns(width), strong_columns(width) {}
 };
 
+using Page = detail::ImageView<unsigned char const>;
+using EdgeMap = detail::ImageView<std::uint8_t>;
+
 // Gradients of row r (r < height - 1) for columns 0 .. width - 2, the only
 // ones the suppression reads. Outside rows and columns repeat the nearest
 // inside one for the differences; the smoothing across the differences
 // mirrors the one neighbour at the first row and column.
-void compute_gradient_row(unsigned char const* image, int width, int r, Scratch& s, GradientRow& out,
-                          std::uint8_t* mag) {
-    unsigned char const* const mid = image + static_cast<std::ptrdiff_t>(r) * width;
-    unsigned char const* const down = mid + width;
-    unsigned char const* const up = r > 0 ? mid - width : down;
-    unsigned char const* const up_repeated = r > 0 ? mid - width : mid;
+void compute_gradient_row(Page page, int r, Scratch& s, GradientRow& out, std::uint8_t* mag) {
+    unsigned char const* const mid = page.row(r);
+    unsigned char const* const down = page.row(r + 1);
+    unsigned char const* const up = r > 0 ? page.row(r - 1) : down;
+    unsigned char const* const up_repeated = r > 0 ? page.row(r - 1) : mid;
     detail::InstructionSet const set = detail::best_instruction_set();
-    detail::canny_gradient_row(set, detail::GradientRows{up, mid, down, up_repeated}, width, out.gx.data(),
+    detail::canny_gradient_row(set, detail::GradientRows{up, mid, down, up_repeated}, page.width, out.gx.data(),
                                out.gy.data(), s.squared.data());
-    detail::canny_magnitudes(set, s.squared.data(), width - 1, mag);
+    detail::canny_magnitudes(set, s.squared.data(), page.width - 1, mag);
 }
 
 // Exact quotients floor(n / m) for 0 <= n < 2^23 and 1 <= m <= 181 as
@@ -113,15 +118,9 @@ std::array<SectorOffsets, 8> sector_offsets(std::ptrdiff_t to_up, std::ptrdiff_t
 
 constexpr int kBlock = 8;
 
-// True when some of the 8 bytes at p is at least threshold (1 .. 128): the
-// low seven bits plus 128 - threshold reach the top bit without carrying into
-// the next byte; bytes of 128 and more pass by their own top bit.
+// True when some of the 8 bytes at p is at least threshold (1 .. 255).
 bool any_at_least(std::uint8_t const* p, int threshold) {
-    std::uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    std::uint64_t const ones = 0x0101010101010101u;
-    std::uint64_t const raised = (word & (0x7F * ones)) + static_cast<std::uint64_t>(128 - threshold) * ones;
-    return ((raised | word) & (0x80 * ones)) != 0;
+    return detail::bytes_at_least(detail::load_le64(p), static_cast<unsigned>(threshold)) != 0;
 }
 
 // Marks the candidates of row y (columns 1 .. width - 3) in the zeroed edge
@@ -135,7 +134,7 @@ int suppress_row(GradientRow const& row, std::uint8_t const* mid, std::ptrdiff_t
     int count = 0;
     for (int x0 = 1; x0 <= width - 3; x0 += kBlock) {
         int const end = std::min(x0 + kBlock, width - 2);
-        if (end - x0 == kBlock && lowest <= 128 && !any_at_least(mid + x0, lowest))
+        if (end - x0 == kBlock && lowest <= 255 && !any_at_least(mid + x0, lowest))
             continue;
         for (int x = x0; x < end; ++x) {
             list[count] = x;
@@ -174,18 +173,18 @@ int suppress_row(GradientRow const& row, std::uint8_t const* mid, std::ptrdiff_t
 
 // One pass: the gradients of row y + 1 are made just before row y is
 // suppressed. Returns the strong candidates in row order.
-std::vector<std::ptrdiff_t> mark_candidates(unsigned char const* image, int width, int height, int low, int high,
-                                            Scratch& s, std::uint8_t* edges) {
+std::vector<std::ptrdiff_t> mark_candidates(Page page, int low, int high, Scratch& s, EdgeMap edges) {
+    int const width = page.width;
     auto magnitudes = [&](int r) { return s.magnitudes.data() + static_cast<std::ptrdiff_t>(r % 3) * width; };
     std::vector<std::ptrdiff_t> strong;
-    compute_gradient_row(image, width, 0, s, s.rows[0], magnitudes(0));
-    compute_gradient_row(image, width, 1, s, s.rows[1], magnitudes(1));
-    for (int y = 1; y <= height - 3; ++y) {
-        compute_gradient_row(image, width, y + 1, s, s.rows[static_cast<std::size_t>((y + 1) % 3)], magnitudes(y + 1));
+    compute_gradient_row(page, 0, s, s.rows[0], magnitudes(0));
+    compute_gradient_row(page, 1, s, s.rows[1], magnitudes(1));
+    for (int y = 1; y <= page.height - 3; ++y) {
+        compute_gradient_row(page, y + 1, s, s.rows[static_cast<std::size_t>((y + 1) % 3)], magnitudes(y + 1));
         std::uint8_t const* const mid = magnitudes(y);
-        std::ptrdiff_t const row_start = static_cast<std::ptrdiff_t>(y) * width;
+        std::ptrdiff_t const row_start = edges.row(y) - edges.data;
         int const n = suppress_row(s.rows[static_cast<std::size_t>(y % 3)], mid, magnitudes(y - 1) - mid,
-                                   magnitudes(y + 1) - mid, width, low, high, s, edges + row_start);
+                                   magnitudes(y + 1) - mid, width, low, high, s, edges.row(y));
         for (int i = 0; i < n; ++i)
             strong.push_back(row_start + s.strong_columns[static_cast<std::size_t>(i)]);
     }
@@ -229,7 +228,7 @@ void follow_edge(std::uint8_t* edges, std::ptrdiff_t start, NeighbourOffsets con
             --depth;
             continue;
         }
-        int const k = __builtin_ctz(f.pending);
+        int const k = detail::count_trailing_zeros(f.pending);
         f.pending &= f.pending - 1;
         std::ptrdiff_t const q = f.at + n.d[k];
         if (!is_reachable(edges[q]))
@@ -241,53 +240,48 @@ void follow_edge(std::uint8_t* edges, std::ptrdiff_t start, NeighbourOffsets con
 }
 
 // Chains start in row order from the strong candidates that no earlier chain took.
-void apply_hysteresis(std::uint8_t* edges, int width, int height, std::vector<std::ptrdiff_t> const& strong) {
-    NeighbourOffsets const n(width);
+void apply_hysteresis(EdgeMap map, std::vector<std::ptrdiff_t> const& strong) {
+    std::uint8_t* const edges = map.data;
+    NeighbourOffsets const n(map.stride);
     for (std::ptrdiff_t at : strong)
         if (edges[at] != kEdge) {
             edges[at] = kEdge;
             follow_edge(edges, at, n);
         }
-    std::ptrdiff_t const size = static_cast<std::ptrdiff_t>(width) * height;
-    for (std::ptrdiff_t k = 0; k < size; ++k)
-        edges[k] = edges[k] == kEdge ? kEdge : kNone;
+    for (int y = 0; y < map.height; ++y) {
+        std::uint8_t* const row = map.row(y);
+        for (int x = 0; x < map.width; ++x)
+            row[x] = row[x] == kEdge ? kEdge : kNone;
+    }
 }
 
-char const* const kNoMemory = "error while detecting edges, could not allocate enough memory";
-
-Scratch make_scratch(int width) {
+// The map gets a buffer of its own. Out of memory half way, out keeps no
+// part of a map.
+void detect_edges(int low, int high, Geoimage const& in, Geoimage& out) {
+    int const width = in.Width();
+    int const height = in.Height();
+    Scratch scratch(width);
+    out = Geoimage();
+    out.reset(height, width, Geoimage::GREY, in.X_Resolution(), in.Y_Resolution());
+    if (width < 4 || height < 4)
+        return;
+    EdgeMap const edges = detail::packed_view(out.obtain_buffer(), width, height);
     try {
-        return Scratch(width);
+        std::vector<std::ptrdiff_t> const strong =
+            mark_candidates(detail::packed_view(in.obtain_buffer(), width, height), low, high, scratch, edges);
+        apply_hysteresis(edges, strong);
     } catch (std::bad_alloc const&) {
-        throw Geometricexception(kNoMemory);
+        out = Geoimage();
+        throw;
     }
 }
 
 }  // namespace
 
 void CannyEdgeDetector::perform_edge_detect(int low, int high, Geoimage const& in, Geoimage& out) {
-    if (in.obtain_type() != Geoimage::GREY || (in.PixelNum() > 0 && in.Empty()))
-        throw Geometricexception("edge detection needs a grey image");
-    int const width = in.Width();
-    int const height = in.Height();
-    Scratch scratch = make_scratch(width);
-    // The map gets a buffer of its own; a page that shares out's pixels is read from a copy.
-    bool const shared = &in == &out || (!in.Empty() && in.obtain_buffer() == out.obtain_buffer());
-    Geoimage const copy = shared ? in : Geoimage();
-    Geoimage const& source = shared ? copy : in;
-    out = Geoimage();
-    out.reset(height, width, Geoimage::GREY, source.X_Resolution(), source.Y_Resolution());
-    if (width < 4 || height < 4)
-        return;
-    std::uint8_t* const edges = out.obtain_buffer();
-    try {
-        std::vector<std::ptrdiff_t> const strong =
-            mark_candidates(source.obtain_buffer(), width, height, low, high, scratch, edges);
-        apply_hysteresis(edges, width, height, strong);
-    } catch (std::bad_alloc const&) {
-        out = Geoimage();
-        throw Geometricexception(kNoMemory);
-    }
+    detail::require_grey(in);
+    detail::produce_apart(in, out,
+                          [low, high](Geoimage const& page, Geoimage& edges) { detect_edges(low, high, page, edges); });
 }
 
 }  // namespace geometric

@@ -4,9 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "imaging/pixelops/ImageArguments.h"
+#include "imaging/detail/Aliasing.h"
+#include "imaging/detail/Checks.h"
+#include "imaging/detail/Sizes.h"
 #include "imaging/pixelops/LuminanceRows.h"
-#include "velmo/imaging/image/Geometricexception.h"
 #include "velmo/imaging/image/GeoimageTypeTransformer.h"
 
 namespace geometric {
@@ -18,10 +19,6 @@ unsigned luminance(unsigned r, unsigned g, unsigned b) { return (299u * r + 587u
 // Grey byte i from pixel i, in the widest instruction set this processor runs.
 void luminance_row(detail::PixelOrder order, unsigned char const* src, unsigned char* dst, std::size_t n) {
     detail::luminance_row(detail::best_instruction_set(), order, src, n, dst);
-}
-
-std::size_t pixel_count(Geoimage const& image) {
-    return static_cast<std::size_t>(image.Width()) * static_cast<std::size_t>(image.Height());
 }
 
 constexpr int luminance_method = 0;
@@ -36,21 +33,17 @@ void Color2gray::transform_color_gray(Geoimage& image) const {
 void Color2gray::transform_color_gray(Geoimage const& in, Geoimage& out) const {
     if (gray_method_ != luminance_method)
         return;
-    // A fresh grey image in out would release the pixels before they are
-    // read; a grey input is only aliased and needs no care.
-    if (in.obtain_type() == Geoimage::GREY || !shares_pixels(in, out)) {
+    // A grey input is only aliased and needs no care.
+    if (in.obtain_type() == Geoimage::GREY)
         norm_color_gray(in, out);
-        return;
-    }
-    Geoimage grey;
-    norm_color_gray(in, grey);
-    out = grey;
+    else
+        detail::produce_apart(in, out, [](Geoimage const& page, Geoimage& grey) { norm_color_gray(page, grey); });
 }
 
 void Color2gray::norm_color_gray(Geoimage& image) {
     if (image.obtain_type() != Geoimage::COLOR)
         return;
-    luminance_row(detail::PixelOrder::rgb, image.begin(), image.begin(), pixel_count(image));
+    luminance_row(detail::PixelOrder::rgb, image.begin(), image.begin(), detail::pixel_count(image));
     image.color_2_gray_type();
 }
 
@@ -58,11 +51,11 @@ void Color2gray::norm_color_gray(Geoimage const& in, Geoimage& out) {
     switch (in.obtain_type()) {
     case Geoimage::COLOR:
         out.new_grey_img(in.Height(), in.Width());
-        luminance_row(detail::PixelOrder::rgb, in.begin(), out.begin(), pixel_count(in));
+        luminance_row(detail::PixelOrder::rgb, in.begin(), out.begin(), detail::pixel_count(in));
         break;
     case Geoimage::BGRA:
         out.new_grey_img(in.Height(), in.Width());
-        luminance_row(detail::PixelOrder::bgra, in.begin(), out.begin(), pixel_count(in));
+        luminance_row(detail::PixelOrder::bgra, in.begin(), out.begin(), detail::pixel_count(in));
         break;
     case Geoimage::GREY:
         in.shallow_copy_to(out);
@@ -75,16 +68,14 @@ void Color2gray::norm_color_gray(Geoimage const& in, Geoimage& out) {
         break;
     default:
         // No pixel format: there are no bits to read behind the pixels.
-        if (in.PixelNum() > 0)
-            throw Geometricexception("Unknown image data type");
+        detail::require(in.PixelNum() == 0, detail::Fact::unknown_type);
         out.new_grey_img(in.Height(), in.Width());
         break;
     }
 }
 
 void Color2gray::find_bright_color(int n, unsigned char const* rgb, unsigned char* out) {
-    if (n < 1)
-        throw Geometricexception("find_bright_color needs at least one colour");
+    detail::require(n >= 1, "find_bright_color needs at least one colour");
     unsigned char const* best = rgb;
     for (int i = 1; i < n; ++i) {
         unsigned char const* c = rgb + 3 * i;

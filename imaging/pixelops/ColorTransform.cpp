@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "velmo/imaging/image/Geometricexception.h"
+#include "imaging/detail/Checks.h"
+#include "imaging/detail/Sizes.h"
 
 namespace geometric {
 
@@ -13,9 +14,8 @@ namespace {
 // fewer than three bytes per pixel.
 template <typename Convert>
 void for_each_colour_pixel(Geoimage& image, Convert convert) {
-    if (image.obtain_type() != Geoimage::COLOR)
-        throw Geometricexception("colour transform needs a colour image");
-    std::size_t const n = static_cast<std::size_t>(image.Width()) * static_cast<std::size_t>(image.Height());
+    detail::require(image.obtain_type() == Geoimage::COLOR, detail::Fact::needs_colour);
+    std::size_t const n = detail::pixel_count(image);
     unsigned char* p = image.begin();
     for (std::size_t i = 0; i < n; ++i, p += 3)
         convert(p);

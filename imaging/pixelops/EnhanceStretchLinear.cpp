@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "imaging/detail/Aliasing.h"
 #include "imaging/pixelops/HistogramChannel.h"
-#include "imaging/pixelops/ImageArguments.h"
 #include "velmo/imaging/pixelops/ColorTransform.h"
 #include "velmo/imaging/pixelops/GeoHistogram.h"
 
@@ -32,6 +32,15 @@ std::array<unsigned char, 256> stretch_table(int low, int high, int range) {
     return table;
 }
 
+// The channel's bytes of out from those of in at the same offsets.
+void stretch_channel(std::array<unsigned char, 256> const& table, Geoimage const& in, Geoimage& out) {
+    HistogramChannel const channel = HistogramChannel::of(in);
+    unsigned char const* src = in.begin() + channel.offset;
+    unsigned char* dst = out.begin() + channel.offset;
+    for (std::size_t i = 0; i < channel.count; ++i)
+        dst[i * channel.step] = table[src[i * channel.step]];
+}
+
 }  // namespace
 
 void EnhanceStretchLinear::perform_linear_stretch(Geoimage const& in, Geoimage& out, double fraction) {
@@ -39,8 +48,9 @@ void EnhanceStretchLinear::perform_linear_stretch(Geoimage const& in, Geoimage& 
         linear_stretch_single_band_image(in, out, fraction);
         return;
     }
-    if (!shares_pixels(in, out))
-        out = in;
+    // The stretch works in place on out, which starts as in's pixels.
+    if (!detail::same_pixels(in, out))
+        detail::produce_apart(in, out, [](Geoimage const& page, Geoimage& copy) { copy = page; });
     ColorTransform::trans_RGB2YUV(out);
     linear_stretch_single_band_image(out, out, fraction);
     ColorTransform::trans_YUV2RGB(out);
@@ -52,15 +62,17 @@ void EnhanceStretchLinear::linear_stretch_single_band_image(Geoimage const& in, 
     int const range = GeoHistogram::calculate_range(in, &low, &high, fraction);
     std::array<unsigned char, 256> const table = stretch_table(low, high, range);
 
+    if (detail::same_pixels(in, out)) {
+        stretch_channel(table, in, out);
+        return;
+    }
     // An out of another shape starts as a copy, so that the bytes the stretch
     // does not write are in's.
-    if (!shares_pixels(in, out) && !same_shape(in, out))
-        out = in;
-    HistogramChannel const channel = HistogramChannel::of(in);
-    unsigned char const* src = in.begin() + channel.offset;
-    unsigned char* dst = out.begin() + channel.offset;
-    for (std::size_t i = 0; i < channel.count; ++i)
-        dst[i * channel.step] = table[src[i * channel.step]];
+    detail::produce_apart(in, out, [&table](Geoimage const& page, Geoimage& stretched) {
+        if (!same_shape(page, stretched))
+            stretched = page;
+        stretch_channel(table, page, stretched);
+    });
 }
 
 }  // namespace geometric

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "imaging/detail/Checks.h"
 #include "imaging/pixelops/HistogramChannel.h"
-#include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric {
 
@@ -18,7 +18,7 @@ HistogramChannel HistogramChannel::of(Geoimage const& image) {
     case Geoimage::BGRA:
         return {2, 4, size / 4};
     case Geoimage::BITONAL:
-        throw Geometricexception("a histogram needs grey levels, not a bitonal image");
+        detail::fail("a histogram needs grey levels, not a bitonal image");
     default:
         return {0, 1, 0};
     }

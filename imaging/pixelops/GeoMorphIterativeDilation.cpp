@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "imaging/detail/Checks.h"
 #include "imaging/pixelops/GeoMorphologicalRows.h"
-#include "velmo/imaging/image/Geometricexception.h"
 #include "velmo/imaging/pixelops/GeoMorphological.h"
 
 namespace geometric {
@@ -22,10 +22,9 @@ void clear_column(Geoimage const& image, int column) {
 }  // namespace
 
 void GeoMorphIterativeDilation::dilate_image_iterative(Geoimage const& image) const {
-    require_bitonal(image);
+    detail::require_bitonal(image);
     Geoimage scratch(image.Height(), image.Width(), Geoimage::BITONAL);
-    if (scratch.byte_width() != image.byte_width())
-        throw Geometricexception("bitonal rows are not padded to 32-bit words");
+    detail::require(scratch.byte_width() == image.byte_width(), detail::Fact::unpadded_rows);
     std::size_t const bytes = static_cast<std::size_t>(image.byte_width()) * static_cast<std::size_t>(image.Height());
     for (int i = 0; i < iterations_; ++i) {
         GeoMorphological::dilate_xy(image.obtain_buffer(), scratch.obtain_buffer(), image.Height(), image.byte_width());

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "imaging/detail/Words.h"
 #include "velmo/imaging/image/Geoimage.h"
 
 namespace geometric {
@@ -14,10 +15,7 @@ namespace geometric {
 inline void neighbour_mask(unsigned char const* up, unsigned char const* row, unsigned char const* down, int bytes,
                            unsigned char* mask) {
     auto load = [](unsigned char const* p, int word) -> std::uint32_t {
-        if (p == nullptr)
-            return 0;
-        unsigned char const* b = p + 4 * word;
-        return (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) | (std::uint32_t{b[2]} << 8) | b[3];
+        return p == nullptr ? 0 : detail::load_be32(p + 4 * word);
     };
     int const words = bytes / 4;
     std::uint32_t before = 0;
@@ -31,19 +29,12 @@ inline void neighbour_mask(unsigned char const* up, unsigned char const* row, un
             next_all = next_vertical | load(row, i + 1);
         }
         std::uint32_t const m = vertical | (all >> 1) | (before << 31) | (all << 1) | (next_all >> 31);
-        unsigned char* out = mask + 4 * i;
-        out[0] = static_cast<unsigned char>(m >> 24);
-        out[1] = static_cast<unsigned char>(m >> 16);
-        out[2] = static_cast<unsigned char>(m >> 8);
-        out[3] = static_cast<unsigned char>(m);
+        detail::store_be32(m, mask + 4 * i);
         before = all;
         vertical = next_vertical;
         all = next_all;
     }
 }
-
-// Throws Geometricexception unless the image is bitonal with rows present.
-void require_bitonal(Geoimage const& image);
 
 // Makes `out` a white bitonal image of `in`'s size unless it already has
 // that size and layout.

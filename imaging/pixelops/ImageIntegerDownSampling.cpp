@@ -5,24 +5,32 @@
 #include <type_traits>
 #include <vector>
 
-#include "imaging/pixelops/ConstantDivisor.h"
-#include "imaging/pixelops/ImageArguments.h"
-#include "velmo/imaging/image/Geometricexception.h"
+#include "imaging/detail/Aliasing.h"
+#include "imaging/detail/Checks.h"
+#include "imaging/detail/ConstantDivisor.h"
+#include "imaging/detail/ImageView.h"
+#include "imaging/detail/Sizes.h"
 
 namespace geometric {
 
 namespace {
 
-std::size_t to_size(int v) { return static_cast<std::size_t>(v); }
+using detail::ConstantDivisor;
+using detail::to_size;
+
+using Rows = detail::ImageView<unsigned char const>;
+
+// The image's first width x height bytes as packed rows, however its rows
+// are laid out.
+Rows packed_rows(Geoimage const& image) { return detail::packed_view(image.begin(), image.Width(), image.Height()); }
 
 // Checks the arguments and gives out a grey image of the reduced size, then
 // lets reduce fill it.
 template <typename Reduce>
 void reduce_into(Geoimage const& in, Geoimage& out, int rate, Reduce reduce) {
-    if (rate < 1)
-        throw Geometricexception("the downsampling rate must be at least 1");
-    require_byte_pixels(in);
-    produce_apart(in, out, [&](Geoimage const& source, Geoimage& reduced) {
+    detail::require(rate >= 1, "the downsampling rate must be at least 1");
+    detail::require_byte_rows(in);
+    detail::produce_apart(in, out, [&](Geoimage const& source, Geoimage& reduced) {
         reduced.new_grey_img(source.Height() / rate, source.Width() / rate);
         reduce(source, reduced, rate);
     });
@@ -59,18 +67,18 @@ void reduce_row_at_rate(std::uint32_t const* column, int count, int rate, Consta
 
 // Column sums over the band of rate rows, then sums of rate columns.
 void block_means(Geoimage const& in, Geoimage& out, int rate) {
-    std::size_t const in_width = to_size(in.Width());
+    Rows const page = packed_rows(in);
     std::size_t const r = to_size(rate);
     int const width = out.Width();
     std::size_t const span = to_size(width) * r;
     ConstantDivisor const divide(static_cast<std::uint32_t>(rate * rate), 255ull * r * r);
     std::vector<std::uint32_t> column(span);
     for (int j = 0; j < out.Height(); ++j) {
-        unsigned char const* row = in.begin() + to_size(j) * r * in_width;
+        unsigned char const* row = page.row(j * rate);
         for (std::size_t x = 0; x < span; ++x)
             column[x] = row[x];
-        for (std::size_t k = 1; k < r; ++k) {
-            row += in_width;
+        for (int k = 1; k < rate; ++k) {
+            row = page.row(j * rate + k);
             for (std::size_t x = 0; x < span; ++x)
                 column[x] += row[x];
         }
@@ -96,6 +104,7 @@ void block_means_one_by_one(Geoimage const& in, Geoimage& out, int rate) {
 // The last row of the band's summed-area table S(r, x) gives each block sum
 // as S(rate - 1, (i + 1) rate - 1) - S(rate - 1, i rate - 1).
 void block_means_from_table(Geoimage const& in, Geoimage& out, int rate) {
+    Rows const page = packed_rows(in);
     std::size_t const width = to_size(in.Width());
     std::size_t const r = to_size(rate);
     std::uint32_t const area = static_cast<std::uint32_t>(rate * rate);
@@ -103,7 +112,7 @@ void block_means_from_table(Geoimage const& in, Geoimage& out, int rate) {
     std::vector<unsigned char> reduced(to_size(out.Width()));
     for (int j = 0; j < out.Height(); ++j) {
         for (std::size_t k = 0; k < r; ++k) {
-            unsigned char const* row = in.begin() + (to_size(j) * r + k) * width;
+            unsigned char const* row = page.row(j * rate + static_cast<int>(k));
             std::uint32_t* s = table.data() + k * width;
             std::uint32_t const* above = k > 0 ? s - width : nullptr;
             std::uint32_t row_sum = 0;
@@ -122,33 +131,40 @@ void block_means_from_table(Geoimage const& in, Geoimage& out, int rate) {
     }
 }
 
-}  // namespace
-
-void ImageIntegerDownSampling::DownSampling2(Geoimage const& in, Geoimage& out) {
-    require_byte_pixels(in);
-    std::size_t const in_width = to_size(in.Width());
+// 2 x 2 means into out. A buffer that holds the result is kept: the
+// input's own when working in place (the output never overtakes the pixels
+// still to be read) or a caller's.
+void halve(Geoimage const& in, Geoimage& out, bool in_place) {
+    Rows const page = packed_rows(in);
     int const width = in.Width() / 2;
     int const height = in.Height() / 2;
-    unsigned char const* src = in.begin();
-    // A buffer that holds the result is kept: the input's own (the output
-    // never overtakes the pixels still to be read) or a caller's.
-    bool const keep = !out.Empty() && (shares_pixels(in, out) || to_size(out.size()) >= to_size(width) * to_size(height));
+    bool const keep = !out.Empty() && (in_place || to_size(out.size()) >= to_size(width) * to_size(height));
     if (keep) {
         out.change_dimension_info(width, height);
         out.color_2_gray_type();
     } else {
         out.new_grey_img(height, width);
     }
-    unsigned char* dst = out.begin();
+    detail::ImageView<unsigned char> const halved = detail::packed_view(out.begin(), width, height);
     for (int j = 0; j < height; ++j) {
-        unsigned char const* r0 = src + 2 * to_size(j) * in_width;
-        unsigned char const* r1 = r0 + in_width;
-        unsigned char* o = dst + to_size(j) * to_size(width);
+        unsigned char const* r0 = page.row(2 * j);
+        unsigned char const* r1 = page.row(2 * j + 1);
+        unsigned char* o = halved.row(j);
         for (int i = 0; i < width; ++i) {
             unsigned const sum = 0u + r0[2 * i] + r0[2 * i + 1] + r1[2 * i] + r1[2 * i + 1];
             o[i] = static_cast<unsigned char>(sum >> 2);
         }
     }
+}
+
+}  // namespace
+
+void ImageIntegerDownSampling::DownSampling2(Geoimage const& in, Geoimage& out) {
+    detail::require_byte_rows(in);
+    if (detail::same_pixels(in, out))
+        halve(in, out, true);
+    else
+        detail::produce_apart(in, out, [](Geoimage const& source, Geoimage& halved) { halve(source, halved, false); });
 }
 
 void ImageIntegerDownSampling::DownSampling2(Geoimage& image) { DownSampling2(image, image); }

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "imaging/pixelops/ImageArguments.h"
+#include "imaging/detail/Aliasing.h"
+#include "imaging/detail/Checks.h"
+#include "imaging/detail/ImageView.h"
+#include "imaging/detail/Sizes.h"
 
 namespace geometric {
 
 namespace {
 
-std::size_t to_size(int v) { return static_cast<std::size_t>(v); }
+using detail::to_size;
 
 // out must already be the transposed grey image, with rows not shared with
 // in. Square tiles keep both the rows read and the rows written in cache.
@@ -17,16 +20,16 @@ void transpose_tiles(Geoimage const& in, Geoimage& out) {
     constexpr int tile = 64;
     int const width = in.Width();
     int const height = in.Height();
-    unsigned char const* src = in.begin();
-    unsigned char* dst = out.begin();
+    detail::ImageView<unsigned char const> const src = detail::packed_view(in.begin(), width, height);
+    detail::ImageView<unsigned char> const dst = detail::packed_view(out.begin(), height, width);
     for (int y0 = 0; y0 < height; y0 += tile)
         for (int x0 = 0; x0 < width; x0 += tile) {
             int const y1 = std::min(y0 + tile, height);
             int const x1 = std::min(x0 + tile, width);
             for (int x = x0; x < x1; ++x) {
-                unsigned char* o = dst + to_size(x) * to_size(height);
+                unsigned char* o = dst.row(x);
                 for (int y = y0; y < y1; ++y)
-                    o[y] = src[to_size(y) * to_size(width) + to_size(x)];
+                    o[y] = src.row(y)[x];
             }
         }
 }
@@ -55,8 +58,8 @@ bool is_transposed_grey(Geoimage const& in, Geoimage const& out) {
 
 template <typename Fill>
 void transpose_into(Geoimage const& in, Geoimage& out, bool keep_fitting_output, Fill fill) {
-    require_byte_pixels(in);
-    produce_apart(in, out, [&](Geoimage const& source, Geoimage& transposed) {
+    detail::require_byte_rows(in);
+    detail::produce_apart(in, out, [&](Geoimage const& source, Geoimage& transposed) {
         if (!keep_fitting_output || !is_transposed_grey(source, transposed))
             transposed.new_grey_img(source.Width(), source.Height());
         fill(source, transposed);

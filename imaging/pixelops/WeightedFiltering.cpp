@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstring>
 
-#include "imaging/pixelops/ImageArguments.h"
-#include "velmo/imaging/image/Geometricexception.h"
+#include "imaging/detail/Aliasing.h"
+#include "imaging/detail/Checks.h"
 
 namespace geometric {
 
@@ -38,10 +38,9 @@ void weighted_3_by_3(Geoimage const& in, Geoimage& out, int w) {
 }  // namespace
 
 void WeightedFiltering::perform_filtering_3_by_3(Geoimage const& in, Geoimage& out, int w) {
-    if (w == -8)
-        throw Geometricexception("the centre weight must not be -8");
-    require_byte_pixels(in);
-    produce_apart(in, out, [w](Geoimage const& source, Geoimage& smoothed) { weighted_3_by_3(source, smoothed, w); });
+    detail::require(w != -8, "the centre weight must not be -8");
+    detail::require_byte_rows(in);
+    detail::produce_apart(in, out, [w](Geoimage const& source, Geoimage& smoothed) { weighted_3_by_3(source, smoothed, w); });
 }
 
 void WeightedFiltering::perform_filtering_5_by_5(Geoimage const& /*in*/, Geoimage& /*out*/, int /*w*/) {}

@@ -205,6 +205,18 @@ std::array<Point, 4> moderate_perspective(int photo_width, int photo_height) {
             Point(0.09 * w, 0.94 * h)};
 }
 
+std::array<Point, 4> turned_page(int photo_width, int photo_height, double page_width, double page_height,
+                                 double degrees) {
+    double const a = degrees * 3.141592653589793 / 180.0;
+    double const c = std::cos(a), s = std::sin(a);
+    double const ux[4] = {-page_width / 2, page_width / 2, page_width / 2, -page_width / 2};
+    double const uy[4] = {-page_height / 2, -page_height / 2, page_height / 2, page_height / 2};
+    std::array<Point, 4> corners;
+    for (int k = 0; k < 4; ++k)
+        corners[k] = Point(photo_width / 2.0 + ux[k] * c - uy[k] * s, photo_height / 2.0 + ux[k] * s + uy[k] * c);
+    return corners;
+}
+
 Geoimage convert_grey(Geoimage const& grey, PixelFormat format) {
     int const w = grey.Width(), h = grey.Height();
     auto tint = [](unsigned char g, int band) {

@@ -61,6 +61,11 @@ geometric::Geoimage const& working_page_photo();
 // A perspective quadrilateral that keeps the page well inside a photo.
 std::array<Point, 4> moderate_perspective(int photo_width, int photo_height);
 
+// The corners of a page_width x page_height page centred in the photo and
+// turned by `degrees` (clockwise on the screen).
+std::array<Point, 4> turned_page(int photo_width, int photo_height, double page_width, double page_height,
+                                 double degrees);
+
 // Converts a grey image to the format: colour and four-byte pages get a slight
 // warm tint of the grey, bitonal pages are black below 128.
 geometric::Geoimage convert_grey(geometric::Geoimage const& grey, PixelFormat format);

@@ -52,8 +52,8 @@ TEST(BilinearRows, EveryInstructionSetWritesThePlainPixels) {
             int const width = 4 + static_cast<int>(random() % 40), height = 4 + static_cast<int>(random() % 30);
             std::vector<unsigned char> const pixels = velmo_test::random_bytes(
                 static_cast<std::size_t>(width) * height * bytes, static_cast<unsigned>(trial));
-            BilinearSource const source{pixels.data(), static_cast<std::ptrdiff_t>(width) * bytes, width, height,
-                                        bytes};
+            BilinearSource const source{
+                geometric::detail::packed_view(pixels.data(), width * bytes, height), bytes};
             int const n = 1 + static_cast<int>(random() % 45);
             // Often a long run inside the margin before the first other position.
             std::vector<double> xs = positions(n, width, random), ys = positions(n, height, random);

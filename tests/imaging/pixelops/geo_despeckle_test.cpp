@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "support/ImageAssertions.h"
 #include "support/TestImages.h"
 
 namespace {
@@ -77,6 +79,30 @@ TEST(GeoDespeckle, OneRowAndMisshapedOutputs) {
     EXPECT_EQ(out.Height(), 2);
     EXPECT_EQ(out.Width(), 8);
     EXPECT_TRUE(GeoDespeckle::removeIsolatedPixel(nullptr, 0, 0, 4, nullptr));
+}
+
+// Rows that only overlap the input (here: the output one row further down
+// the same buffer, and a shallow copy of the page) are written from the
+// input as it was.
+TEST(GeoDespeckle, OutputsThatShareTheInputsRowsSeeItUnchanged) {
+    std::mt19937 random(22);
+    Geoimage const page = velmo_test::random_bitonal(9, 70, 0.15, random);
+    Geoimage expected;
+    GeoDespeckle::removeIsolatedPixel(page, expected);
+
+    int const bytes = page.byte_width();
+    Geoimage buffer(page.Height() + 1, page.Width(), Geoimage::BITONAL);
+    std::copy(page.begin(), page.end(), buffer.begin());
+    GeoDespeckle::removeIsolatedPixel(buffer.obtain_buffer(), page.Height(), page.Width(), bytes,
+                                      buffer.obtain_buffer() + bytes);
+    Geoimage const shifted(page.Height(), page.Width(), Geoimage::BITONAL, 300, 300, buffer.get_nth_line(1));
+    EXPECT_SAME_IMAGE(expected, shifted);
+
+    Geoimage owner(page);
+    Geoimage shared;
+    shared.shallow_copy_from(owner);
+    GeoDespeckle::removeIsolatedPixel(owner, shared);
+    EXPECT_SAME_IMAGE(expected, shared);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ImageAssertions.h"
 #include "support/TestImages.h"
 
 namespace {
@@ -67,6 +68,52 @@ TEST_F(GeoMorphBarExtractorTest, WithoutBarsOnlyTheTextRemains) {
     Geoimage cleaned;
     GeoMorphBarExtractor().obtain_image_without_bars(page, cleaned);
     EXPECT_EQ(drawing(cleaned), drawing(text));
+}
+
+// An output that shares the page's pixels gets what a separate output gets:
+// the page is read as it was before it is overwritten.
+TEST(GeoMorphBarExtractor, OutputSharingThePagesPixelsFindsTheBars) {
+    Geoimage page(160, 320, Geoimage::BITONAL);
+    for (int x = 20; x < 300; ++x)
+        page.set_pixel(x, 30, 1);
+    for (int y = 60; y < 140; y += 10)
+        for (int x = 20; x < 200; x += 7)
+            for (int k = 0; k < 4; ++k)
+                page.set_pixel(x + k, y + k, 1);
+    using Extract = void (GeoMorphBarExtractor::*)(Geoimage const&, Geoimage&) const;
+    struct Case {
+        char const* name;
+        Extract extract;
+    } const cases[] = {
+        {"horizontal", &GeoMorphBarExtractor::obtain_horizontal_bar},
+        {"vertical", &GeoMorphBarExtractor::obtain_vertical_bar},
+        {"bars", &GeoMorphBarExtractor::obtain_bars},
+        {"without bars", &GeoMorphBarExtractor::obtain_image_without_bars},
+    };
+    GeoMorphBarExtractor const extractor;
+    for (Case const& c : cases) {
+        Geoimage expected;
+        (extractor.*c.extract)(page, expected);
+
+        Geoimage owner(page);
+        Geoimage shared;
+        shared.shallow_copy_from(owner);
+        (extractor.*c.extract)(owner, shared);
+        EXPECT_SAME_IMAGE(expected, shared) << c.name;
+
+        Geoimage same(page);
+        (extractor.*c.extract)(same, same);
+        EXPECT_SAME_IMAGE(expected, same) << c.name;
+    }
+    Geoimage owner(page);
+    Geoimage shared;
+    shared.shallow_copy_from(owner);
+    extractor.obtain_horizontal_bar(owner, shared);
+    Geoimage rule(160, 320, Geoimage::BITONAL);
+    for (int y = 29; y <= 31; ++y)
+        for (int x = 20; x < 300; ++x)
+            rule.set_pixel(x, y, 1);
+    EXPECT_SAME_IMAGE(rule, shared);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ImageAssertions.h"
 #include "support/TestImages.h"
 
 namespace {
@@ -166,6 +167,29 @@ TEST(GeoMorphological, NeighbourhoodDilation) {
     wrong.set_pixel(39, 1, 1);
     GeoMorphological::dilate_xy(picture({"#..", "..."}), wrong);
     EXPECT_EQ(drawing(wrong), (Rows{".#.", "##."}));
+}
+
+// Into an output that shares the input's pixels the dilation ORs the
+// neighbours of the input as it was, not of rows it has already written.
+TEST(GeoMorphological, NeighbourhoodDilationIntoTheInputsOwnPixels) {
+    std::mt19937 random(9);
+    Geoimage const image = velmo_test::random_bitonal(13, 45, 0.08, random);
+    Geoimage expected(image);
+    GeoMorphological::dilate_xy(image, expected);
+
+    Geoimage same(image);
+    GeoMorphological::dilate_xy(same, same);
+    EXPECT_SAME_IMAGE(expected, same);
+
+    Geoimage owner(image);
+    Geoimage shared;
+    shared.shallow_copy_from(owner);
+    GeoMorphological::dilate_xy(owner, shared);
+    EXPECT_SAME_IMAGE(expected, shared);
+
+    Geoimage rows(image);
+    GeoMorphological::dilate_xy(rows.obtain_buffer(), rows.obtain_buffer(), rows.Height(), rows.byte_width());
+    EXPECT_SAME_IMAGE(expected, rows);
 }
 
 TEST(GeoMorphological, NeighbourhoodDilationMatchesTheEightNeighboursOnRandomRows) {

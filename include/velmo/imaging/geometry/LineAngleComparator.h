@@ -13,6 +13,8 @@ namespace geometric {
 // 180 minus the difference.
 class VELMO_API LineAngleComparator {
 public:
+    // |angle1 - angle2| folded into [0, 90].
+    static double calculate_angle_disparity(double angle1, double angle2);
     static bool is_large_disparity(double angle1, double angle2, double tolerance);
     static bool is_large_disparity(GeolineBase const& line1, GeolineBase const& line2, double tolerance);
     static bool is_small_disparity(double angle1, double angle2, double tolerance);

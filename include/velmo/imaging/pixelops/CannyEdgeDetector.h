@@ -17,9 +17,10 @@ public:
     // owned buffer is released, a wrapped one left as it was. Candidates need
     // a magnitude of at least low (and above 0); chains start at magnitudes of
     // at least high and continue through magnitudes above low. Pages narrower
-    // or shorter than 4 pixels give an all-zero map. in may be out. Throws
-    // Geometricexception for a page that is not grey and when memory runs
-    // out; out then holds no map.
+    // or shorter than 4 pixels give an all-zero map. in may be out or share
+    // its pixels. Throws Geometricexception for a page that is not grey or
+    // holds no pixels. When memory runs out, std::bad_alloc passes and out
+    // holds no part of a new map.
     static void perform_edge_detect(int low, int high, Geoimage const& in, Geoimage& out);
 };
 

@@ -12,10 +12,11 @@ namespace geometric {
 class VELMO_API GeoDespeckle {
 public:
     // out becomes a bitonal image of in's size unless it already is one;
-    // out may be in itself. The result carries no information.
+    // out may be in itself or share its pixels. The result carries no
+    // information.
     static bool removeIsolatedPixel(Geoimage const& in, Geoimage& out);
-    // Rows of bytes_per_row bytes (a multiple of 4); in and out are the same
-    // rows or do not overlap. `width` is not used.
+    // Rows of bytes_per_row bytes (a multiple of 4); out may be in or overlap
+    // it. `width` is not used.
     static bool removeIsolatedPixel(unsigned char* in, int rows, int width, int bytes_per_row, unsigned char* out);
 };
 

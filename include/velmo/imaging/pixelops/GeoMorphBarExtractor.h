@@ -8,7 +8,8 @@ namespace geometric {
 
 // Long thin horizontal and vertical bars (rules, table lines) of a bitonal
 // page: what two openings remove, joined across by a small dilation and kept
-// where it runs on for at least the minimum bar length. `out` must not be `in`.
+// where it runs on for at least the minimum bar length. out may share in's
+// pixels (or be in).
 class VELMO_API GeoMorphBarExtractor {
 public:
     struct BarPara {
@@ -28,10 +29,6 @@ public:
     void obtain_image_without_bars(Geoimage const& in, Geoimage& out) const;
 
     BarPara bar_para;
-
-private:
-    // out = the thin or short structures of in that the openings remove.
-    void thin_structures(Geoimage const& in, Geoimage& out) const;
 };
 
 }  // namespace geometric

@@ -35,12 +35,13 @@ public:
 
     // ORs into out every pixel that has a black 8-neighbour in `in` (the pixel
     // itself does not count; outside the rows is white). out becomes a white
-    // bitonal image of in's size unless it already is one; it must not be in.
+    // bitonal image of in's size unless it already is one. out may share in's
+    // pixels: the neighbours are those of in as it was.
     static void dilate_xy(Geoimage const& in, Geoimage& out);
     static void dilate_xy(unsigned char const* in, unsigned char* out, int rows, int bytes_per_row);
 
     // a |= b, a ^= b, a &= ~b over a's rows; b must have a's layout (throws
-    // Geometricexception otherwise).
+    // Geometricexception otherwise) and may share a's pixels.
     void or2(Geoimage& a, Geoimage const& b);
     void xor2(Geoimage& a, Geoimage const& b);
     void remove_denotation(Geoimage& a, Geoimage const& b);

@@ -1,9 +1,10 @@
-#ifndef VELMO_IMAGING_PIXELOPS_CONSTANTDIVISOR_H
-#define VELMO_IMAGING_PIXELOPS_CONSTANTDIVISOR_H
+#ifndef VELMO_IMAGING_DETAIL_CONSTANTDIVISOR_H
+#define VELMO_IMAGING_DETAIL_CONSTANTDIVISOR_H
 
 #include <cstdint>
 
 namespace geometric {
+namespace detail {
 
 // floor(n / d) for every n up to a known bound, by one multiply and shift.
 // Pixel filters divide millions of window sums by the same window size; a
@@ -45,6 +46,7 @@ private:
     bool exact_ = false;
 };
 
+}  // namespace detail
 }  // namespace geometric
 
 #endif

@@ -5,16 +5,16 @@
 #include <random>
 #include <vector>
 
-#include "imaging/detail/ByteRowPacking.h"
+#include "imaging/detail/BitRows.h"
 #include "support/TestImages.h"
 
 namespace {
 
 using geometric::detail::available_instruction_sets;
 using geometric::detail::InstructionSet;
-using geometric::detail::pack_bytes_at_least;
+using geometric::detail::pack_bits_at_least;
 
-TEST(ByteRowPacking, EveryInstructionSetSetsThePlainBits) {
+TEST(BitRowsInstructionSets, EveryInstructionSetSetsThePlainBits) {
     std::mt19937 random(9);
     for (int count = 0; count <= 100; ++count)
         for (unsigned t : {1u, 2u, 127u, 128u, 129u, 200u, 254u, 255u}) {
@@ -26,12 +26,12 @@ TEST(ByteRowPacking, EveryInstructionSetSetsThePlainBits) {
             }
             std::vector<unsigned char> const before = velmo_test::random_bytes(count / 8 + 2, random());
             std::vector<unsigned char> expected = before;
-            pack_bytes_at_least(InstructionSet::plain, bytes.data(), count, expected.data(), t);
+            pack_bits_at_least(InstructionSet::plain, bytes.data(), count, expected.data(), t);
             for (int i = 0; i < count; ++i)
                 ASSERT_EQ((expected[i / 8] >> (7 - i % 8)) & 1, bytes[i] >= t ? 1 : 0) << count << " " << t;
             for (InstructionSet set : available_instruction_sets()) {
                 std::vector<unsigned char> bits = before;
-                pack_bytes_at_least(set, bytes.data(), count, bits.data(), t);
+                pack_bits_at_least(set, bytes.data(), count, bits.data(), t);
                 ASSERT_EQ(bits, expected) << static_cast<int>(set) << " count " << count << " t " << t;
             }
         }

@@ -1,8 +1,9 @@
-#include "imaging/detail/ByteRowPacking.h"
+#include "imaging/detail/BitRows.h"
 
 #include <array>
 #include <cstdint>
-#include <cstring>
+
+#include "imaging/detail/Words.h"
 
 #if VELMO_X86_KERNELS
 #include <immintrin.h>
@@ -13,12 +14,18 @@ namespace detail {
 
 namespace {
 
-// Columns from `done` on, one at a time.
+// Columns from `done` (a multiple of 8) on, eight at a time, then the rest.
 void pack_plain(unsigned char const* bytes, int done, int count, unsigned char* bits, unsigned t) {
-    for (int i = done; i < count; ++i) {
-        unsigned char const bit = static_cast<unsigned char>(0x80u >> (i % 8));
-        bits[i / 8] = bytes[i] >= t ? (bits[i / 8] | bit) : (bits[i / 8] & ~bit);
-    }
+    int i = done;
+    for (; i + 8 <= count; i += 8)
+        bits[i / 8] = gather_high_bits(bytes_at_least(load_le64(bytes + i), t));
+    if (i >= count)
+        return;
+    unsigned packed = 0;
+    for (int k = 0; k < count - i; ++k)
+        packed |= bytes[i + k] >= t ? 0x80u >> k : 0u;
+    unsigned const present = 0xFF00u >> (count - i);
+    bits[i / 8] = static_cast<unsigned char>((bits[i / 8] & ~present) | packed);
 }
 
 #if VELMO_X86_KERNELS
@@ -72,7 +79,7 @@ VELMO_TARGET_AVX2 int pack_avx2(unsigned char const* bytes, int count, unsigned 
 
 }  // namespace
 
-void pack_bytes_at_least(InstructionSet set, unsigned char const* bytes, int count, unsigned char* bits, unsigned t) {
+void pack_bits_at_least(InstructionSet set, unsigned char const* bytes, int count, unsigned char* bits, unsigned t) {
     int done = 0;
 #if VELMO_X86_KERNELS
     if (set == InstructionSet::avx2)
