@@ -50,11 +50,12 @@ void Color2gray::norm_color_gray(Geoimage& image) {
 void Color2gray::norm_color_gray(Geoimage const& in, Geoimage& out) {
     switch (in.obtain_type()) {
     case Geoimage::COLOR:
-        out.new_grey_img(in.Height(), in.Width());
+        // Every byte is written: the new grey image needs no clearing first.
+        detail::reset_for_overwrite(out, in.Height(), in.Width(), Geoimage::GREY);
         luminance_row(detail::PixelOrder::rgb, in.begin(), out.begin(), detail::pixel_count(in));
         break;
     case Geoimage::BGRA:
-        out.new_grey_img(in.Height(), in.Width());
+        detail::reset_for_overwrite(out, in.Height(), in.Width(), Geoimage::GREY);
         luminance_row(detail::PixelOrder::bgra, in.begin(), out.begin(), detail::pixel_count(in));
         break;
     case Geoimage::GREY:
