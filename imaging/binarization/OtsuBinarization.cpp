@@ -14,22 +14,29 @@ namespace {
 
 using Histogram = std::array<std::uint32_t, 256>;
 
-// Four interleaved partial histograms keep successive increments of one
-// level from waiting on each other.
+// Eight partial histograms keep successive increments of one level from
+// waiting on each other: four for the first half of the pixels and four for
+// the second, counted side by side.
 Histogram grey_histogram(unsigned char const* pixels, std::size_t count) {
-    std::array<Histogram, 4> part{};
-    std::size_t i = 0;
-    for (; i + 4 <= count; i += 4) {
+    std::array<Histogram, 8> part{};
+    std::size_t const half = count / 2 / 4 * 4;
+    unsigned char const* second = pixels + half;
+    for (std::size_t i = 0; i < half; i += 4) {
         ++part[0][pixels[i]];
         ++part[1][pixels[i + 1]];
         ++part[2][pixels[i + 2]];
         ++part[3][pixels[i + 3]];
+        ++part[4][second[i]];
+        ++part[5][second[i + 1]];
+        ++part[6][second[i + 2]];
+        ++part[7][second[i + 3]];
     }
-    for (; i < count; ++i)
+    for (std::size_t i = 2 * half; i < count; ++i)
         ++part[0][pixels[i]];
     Histogram hist{};
-    for (int level = 0; level < 256; ++level)
-        hist[level] = part[0][level] + part[1][level] + part[2][level] + part[3][level];
+    for (Histogram const& h : part)
+        for (int level = 0; level < 256; ++level)
+            hist[level] += h[level];
     return hist;
 }
 
