@@ -112,8 +112,6 @@ public:
 private:
     friend void detail::reset_for_overwrite(Geoimage& image, int height, int width, int type);
 
-    // reset, with the pixels zeroed or left as they are.
-    void reshape(int height, int width, ImageType type, int x_res, int y_res, bool zeroed);
     void delete_buffer();
     void wrap_header(GeoImageHeader const& header, ImageType type);
     // Releases the present buffer and takes a new owned one.
