@@ -1,8 +1,12 @@
-// Corrects a photographed page from its four corners.
-//   velmo_correct INPUT.png OUTPUT.png x0 y0 x1 y1 x2 y2 x3 y3
-// Corners are top-left, top-right, bottom-right, bottom-left in input pixels.
-// Beside OUTPUT it writes OUTPUT's name with "-outline" added: the input with
-// the quadrilateral drawn on it.
+// Corrects a photographed page, from four corners given or found.
+//   velmo_correct INPUT OUTPUT.png x0 y0 x1 y1 x2 y2 x3 y3
+//   velmo_correct INPUT OUTPUT.png --method N
+// INPUT is a PNG or JPEG page. Corners are top-left, top-right, bottom-right,
+// bottom-left in input pixels; with --method the corner search N (as
+// velmo_find_corners numbers them) finds them. Beside OUTPUT it writes
+// OUTPUT's name with "-outline" added: the input with the quadrilateral
+// drawn on it. A bad argument or a page it cannot read gives exit status 2;
+// corners that give no page, 1.
 #include <velmo/velmo.h>
 
 #include <velmo/imaging/image/Geoimage.h>
@@ -11,9 +15,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <string>
 
+#include "support/CornerSearch.h"
+#include "support/Jpeg.h"
 #include "support/Png.h"
 
 namespace {
@@ -42,20 +49,54 @@ void draw_line(Geoimage& image, int x0, int y0, int x1, int y1) {
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 11) {
-        std::fprintf(stderr, "usage: %s INPUT.png OUTPUT.png x0 y0 x1 y1 x2 y2 x3 y3\n", argv[0]);
-        return 2;
-    }
-    try {
-        Geoimage page = velmo_test::read_png(argv[1]);
-        ControlPointCorners corners;
+// The corners from the command line, or from the corner search; false with
+// a message when there are none.
+bool obtain_corners(char** argv, int method, Geoimage const& page, ControlPointCorners& corners) {
+    if (method == 0) {
         for (int i = 0; i < 4; ++i) {
             corners.x[i] = std::atoi(argv[3 + 2 * i]);
             corners.y[i] = std::atoi(argv[4 + 2 * i]);
         }
+        return true;
+    }
+    velmo_test::CornerSearchResult const found = velmo_test::search_corners(*velmo_test::corner_search(method), page);
+    corners = velmo_test::control_points(found.corners);
+    if (found.code != 1) {
+        std::fprintf(stderr, "method %d found no corners (code %d)\n", method, found.code);
+        return false;
+    }
+    std::printf("method %d found the corners in %.1f ms:", method, found.milliseconds);
+    for (int i = 0; i < 4; ++i)
+        std::printf(" %d %d", corners.x[i], corners.y[i]);
+    std::printf("\n");
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int method = 0;  // corners from the command line
+    bool const search = argc == 5 && std::strcmp(argv[3], "--method") == 0;
+    if (!(argc == 11 || search)) {
+        std::fprintf(stderr, "usage: %s INPUT OUTPUT.png x0 y0 x1 y1 x2 y2 x3 y3\n"
+                             "       %s INPUT OUTPUT.png --method N\n", argv[0], argv[0]);
+        return 2;
+    }
+    if (search && !velmo_test::parse_method(argv[4], method)) {
+        std::fprintf(stderr, "no corner search of method %s\n", argv[4]);
+        return 2;
+    }
+    Geoimage page;
+    try {
+        page = velmo_test::read_image(argv[1]);
+    } catch (std::exception const& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 2;
+    }
+    try {
+        ControlPointCorners corners;
+        if (!obtain_corners(argv, method, page, corners))
+            return 1;
         int width = 0, height = 0;
         if (obtain_output_image_dimension(&corners, &width, &height) != 0) {
             std::fprintf(stderr, "the corners give no page\n");

@@ -1,6 +1,6 @@
 # Installs the Debian packages the build needs when any is missing.
 velmo_install_dependencies() {
-    local packages=(cmake ninja-build g++ libboost-dev libgtest-dev libbenchmark-dev libpng-dev)
+    local packages=(cmake ninja-build g++ libboost-dev libgtest-dev libbenchmark-dev libpng-dev libjpeg-dev)
     local missing=()
     local p
     for p in "${packages[@]}"; do

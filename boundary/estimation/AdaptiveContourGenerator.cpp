@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "imaging/detail/Checks.h"
-#include "velmo/imaging/binarization/OtsuBinarization.h"
+#include "velmo/boundary/estimation/CornerPreprocessing.h"
 #include "velmo/imaging/image/GeoimageTypeTransformer.h"
 #include "velmo/imaging/image/ImageOperator.h"
 #include "velmo/imaging/pixelops/AverageFiltering.h"
@@ -41,13 +41,7 @@ void AdaptiveContourGenerator::generate_edge_objects() {
 }
 
 void AdaptiveContourGenerator::adaptive_binarize() {
-    Geoimage brighter;
-    geometric::AverageFiltering::use_opencv_algorithm(*input, brighter, 77, 77);
-    geometric::ImageOperator::substract(*input, brighter);
-    geometric::OtsuBinarization otsu(&brighter, output);
-    otsu.despeckle_flag = false;
-    otsu.reverse_flag = false;
-    otsu.run_binarization();
+    geometric::CornerPreprocessing::perform_adaptive_binarization(*input, *output, 77);
     dilate_objects(*output);
 }
 

@@ -3,27 +3,16 @@
 #include <png.h>
 
 #include <cstdio>
-#include <memory>
 #include <stdexcept>
 #include <vector>
+
+#include "support/OpenFile.h"
 
 namespace velmo_test {
 
 using geometric::Geoimage;
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-File open_file(std::string const& path, char const* mode) {
-    File f(std::fopen(path.c_str(), mode));
-    if (!f)
-        throw std::runtime_error("cannot open " + path);
-    return f;
-}
 
 // Rows as PNG wants them: grey or RGB(A) bytes.
 std::vector<unsigned char> png_row(Geoimage const& image, int y) {

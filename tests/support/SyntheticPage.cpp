@@ -82,7 +82,8 @@ public:
         for (int y = 0; y < h_; ++y)
             for (int x = 0; x < w_; ++x)
                 at(x, y) = clamp_byte(para.paper + hash_noise(x, y, para.seed, 3));
-        lay_out();
+        if (para.printed)
+            lay_out();
     }
 
     Geoimage image() const {
@@ -173,7 +174,8 @@ private:
 };
 
 double background(SyntheticPagePara const& para, int x, int y) {
-    return para.background + 10.0 * std::sin(x * 0.05) * std::cos(y * 0.07) + hash_noise(x, y, para.seed + 7, 6);
+    double const pattern = para.texture * std::sin(x * 0.05) * std::cos(y * 0.07);
+    return para.background + pattern + (para.desk_noise > 0 ? hash_noise(x, y, para.seed + 7, para.desk_noise) : 0);
 }
 
 Geoimage render_photo(SyntheticPagePara const& para, FlatPage const& page, Homography const& page_to_photo) {

@@ -36,6 +36,9 @@ struct SyntheticPagePara {
     int paper = 215;       // grey of the paper
     int ink = 30;          // grey of text and rules
     int background = 70;   // mean grey of the textured background
+    int texture = 10;      // amplitude of the background's pattern
+    int desk_noise = 6;    // amplitude of the background's pixel noise
+    bool printed = true;   // text, rules and picture on the page; a blank sheet without
 };
 
 // A light page with dark text-like blobs in lines, a few ruled lines and a
