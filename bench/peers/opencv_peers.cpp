@@ -63,14 +63,14 @@ std::string text(char const* format, double a, double b = 0.0, double c = 0.0) {
     return buffer;
 }
 
-// "mean |d| ..., max ..., differing ...%" between two byte images of one layout.
+// "mean abs. difference ..., max ..., differing ...%" between two byte images of one layout.
 std::string difference(cv::Mat const& a, cv::Mat const& b) {
     cv::Mat d;
     cv::absdiff(a.reshape(1), b.reshape(1), d);
     double max = 0.0;
     cv::minMaxLoc(d, nullptr, &max);
     double const differing = 100.0 * cv::countNonZero(d) / static_cast<double>(d.total());
-    return text("mean |d| %.3f, max %.0f, differing %.2f%%", cv::mean(d)[0], max, differing);
+    return text("mean abs. difference %.3f, max %.0f, differing %.2f%%", cv::mean(d)[0], max, differing);
 }
 
 // Pages are made once per size and format: the photo of a page that fills
