@@ -222,6 +222,22 @@ TEST(LevelLineAngles, BorderIsUndefinedAndSeedsComeStrongestFirstColumnByColumn)
     }
 }
 
+TEST(LevelLineAngles, SeedsInTheThresholdsOwnBinAreKept) {
+    // Rows 0, 0, 100: column 1 has norm 100, column 0 none. With one bin the
+    // threshold shares the bin of every pixel, and the list holds them all.
+    std::vector<unsigned char> pixels = {0, 0, 100, 0, 0, 100, 0, 0, 100};
+    geometric::LevelLineField field;
+    geometric::calculate_level_line_angles(wrap(pixels, 3, 3), 5.0, 1, field);
+    EXPECT_NE(field.angles(1, 0), geometric::NOTDEF);
+    EXPECT_NE(field.angles(1, 1), geometric::NOTDEF);
+    int const expected[4][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+    ASSERT_EQ(field.ordered_pixels.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(field.ordered_pixels[i].x, expected[i][0]) << i;
+        EXPECT_EQ(field.ordered_pixels[i].y, expected[i][1]) << i;
+    }
+}
+
 TEST(LevelLineAngles, NoGradientAboveTheThresholdLeavesEveryAngleUndefined) {
     std::vector<unsigned char> pixels(7 * 4, 3);
     pixels[5] = 4;

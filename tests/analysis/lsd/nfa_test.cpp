@@ -132,3 +132,62 @@ TEST_F(RectangleNfa, EnhancementReportsHowTheRectanglePassed) {
     EXPECT_EQ(geometric::NFAEnhancer(angles, 0.0).enhance_nfa(outside, log_nfa), -1);
     EXPECT_EQ(log_nfa, -log_nt);
 }
+
+TEST_F(RectangleNfa, EnhancementGoesOnToNarrowerShiftedAndFinerRectangles) {
+    double const prec = 22.5 * M_PI / 180.0;
+    double const slope = std::atan2(15.0, 30.0);
+    // Pixels off the rectangle's angle by 0.7 prec are aligned at prec only,
+    // by 0.4 prec also at prec / 2; every other pixel is undefined.
+    struct Pixel {
+        int x, y;
+        double angle;
+    };
+    using Pixels = std::vector<Pixel>;
+    auto row = [](int y, int x0, int x1, double angle) {
+        Pixels pixels;
+        for (int x = x0; x <= x1; ++x)
+            pixels.push_back({x, y, angle});
+        return pixels;
+    };
+    Pixels diagonal;
+    for (int x = 10; x <= 40; x += 2)
+        diagonal.push_back({x, 10 + (x - 10) / 2, slope + 0.7 * prec});
+    LineSegmentRect along_diagonal = horizontal_rect(10.0, 40.0, 10.0, 1.0);
+    along_diagonal.y2 = 25.0;
+    along_diagonal.theta = slope;
+    // Rows 9 ... 11: the pixels of row 9 make the wide rectangle worse at a
+    // finer precision; without them, row 10 gets better at one.
+    Pixels rows_9_and_10 = row(10, 10, 19, 0.4 * prec);
+    for (Pixel const& pixel : row(9, 10, 14, 0.7 * prec))
+        rows_9_and_10.push_back(pixel);
+
+    struct Case {
+        char const* name;
+        Pixels pixels;
+        LineSegmentRect rect;
+        int code;
+        double width;
+        double y1;
+        double p;
+        int k;  // the passing rectangle covers k pixels, all aligned
+    };
+    std::vector<Case> const cases = {
+        {"narrower", diagonal, along_diagonal, 3, 0.5, 10.0, 0.125, 16},
+        {"side one", row(11, 10, 25, 0.7 * prec), horizontal_rect(10.0, 25.0, 10.25, 1.5), 4, 0.5, 10.75, 0.125, 16},
+        {"side two", row(9, 10, 25, 0.7 * prec), horizontal_rect(10.0, 25.0, 9.75, 1.5), 5, 0.5, 9.25, 0.125, 16},
+        {"finer again", rows_9_and_10, horizontal_rect(10.0, 19.0, 10.0, 3.0), 6, 1.5, 10.0, 0.0625, 10},
+    };
+    for (Case const& c : cases) {
+        for (std::size_t i = 0; i < angles.size(); ++i)
+            angles.data[i] = geometric::NOTDEF;
+        for (Pixel const& pixel : c.pixels)
+            angles(pixel.x, pixel.y) = pixel.angle;
+        LineSegmentRect rect = c.rect;
+        double log_nfa = 0.0;
+        EXPECT_EQ(geometric::NFAEnhancer(angles, 0.0).enhance_nfa(rect, log_nfa), c.code) << c.name;
+        EXPECT_EQ(rect.width, c.width) << c.name;
+        EXPECT_EQ(rect.y1, c.y1) << c.name;
+        EXPECT_EQ(rect.p, c.p) << c.name;
+        EXPECT_DOUBLE_EQ(log_nfa, -log_nt - c.k * std::log10(c.p)) << c.name;
+    }
+}

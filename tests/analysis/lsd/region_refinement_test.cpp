@@ -91,6 +91,18 @@ TEST_F(RegionRefinement, GrowthTakesConnectedAlignedPixelsOnce) {
     EXPECT_TRUE(grow.is_angle_aligned(0, 0, -3.1, kPrec));
 }
 
+TEST_F(RegionRefinement, GrowthMovesTheRegionAngleWithEveryPixelItTakes) {
+    // From the seed's angle 0 the right neighbour (0.5) is out of reach; once
+    // the left one (0.3) has joined, the angle is 0.15 and it is within 0.4.
+    angles(20, 40) = 0.3;
+    angles(21, 40) = 0.0;
+    angles(22, 40) = 0.5;
+    RegionGrow const grow(angles, used, 0.4);
+    ASSERT_EQ(grow.perform_region_grow(21, 40, region, region_angle), 0);
+    EXPECT_EQ(region.count, 3);
+    EXPECT_NEAR(region_angle, std::atan2(std::sin(0.3) + std::sin(0.5), 1.0 + std::cos(0.3) + std::cos(0.5)), 1e-12);
+}
+
 TEST_F(RegionRefinement, StraightBarIsDenseAtOnce) {
     draw(5, 20, 1, 0, 30, 0.0);
     draw(5, 21, 1, 0, 30, 0.0);

@@ -64,6 +64,10 @@ TEST(CorrectionPara, InterpolationFollowsThePageType) {
 
 Corners const parallelogram = {{{0, 0}, {39, 2}, {39, 29}, {0, 27}}};
 Corners const perspective = {{{0, 1}, {39, 0}, {37, 29}, {2, 27}}};
+// Projective although one of the two shape terms is 0: the symmetric
+// keystone (top and bottom parallel) and a quad with vertical sides.
+Corners const keystone = {{{4, 0}, {35, 0}, {39, 29}, {0, 29}}};
+Corners const vertical_sides = {{{0, 1}, {39, 0}, {39, 29}, {0, 28}}};
 
 struct MappingCase {
     Geoimage::ImageType type;
@@ -108,6 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
     Pages, CorrectionMapping,
     ::testing::Values(MappingCase{Geoimage::GREY, parallelogram, "grey_parallelogram"},
                       MappingCase{Geoimage::GREY, perspective, "grey_perspective"},
+                      MappingCase{Geoimage::GREY, keystone, "grey_keystone"},
+                      MappingCase{Geoimage::GREY, vertical_sides, "grey_vertical_sides"},
                       MappingCase{Geoimage::COLOR, parallelogram, "colour_parallelogram"},
                       MappingCase{Geoimage::COLOR, perspective, "colour_perspective"},
                       MappingCase{Geoimage::BGRA, perspective, "four_byte_perspective"}),
@@ -212,6 +218,19 @@ TEST(ProjectiveCorrection, EstimatedFillIsTheMeanOfTheBrighterHalfOfTheSamples) 
     correction.set_control_points(velmo_test::as_points(sticking_out));
     ASSERT_TRUE(correction.run_correction());
     EXPECT_EQ(correction.fill()[0], 230);
+}
+
+TEST(ProjectiveCorrection, FillIsSampledInsideTheSides) {
+    // Light above row 20, dark below; only the bottom side (row 20) lies on
+    // the page, and the page is above it.
+    Geoimage input = make_image(40, 40, Geoimage::GREY, [](int, int y, int) { return y < 20 ? 200 : 50; });
+    Geoimage output;
+    Corners const q = {{{-10, -10}, {50, -10}, {50, 20}, {-10, 20}}};
+    ProjectiveCorrection correction(&input, &output);
+    correction.set_control_points(velmo_test::as_points(q));
+    ASSERT_TRUE(correction.run_correction());
+    EXPECT_EQ(correction.fill()[0], 200);
+    EXPECT_EQ(output.get_nth_line(0)[0], 200);
 }
 
 TEST(ProjectiveCorrection, BitonalPageWithNothingToSampleIsFilledWhite) {

@@ -258,6 +258,16 @@ TEST(ConnectedComponentCalculator, RelabellingReplacesTheEarlierComponents) {
     for (auto it = calculator.begin(); it != calculator.end(); ++it)
         it->get_element_coordinates(xs, ys);
     EXPECT_EQ(xs.size(), std::count_if(labels.begin(), labels.end(), [](int l) { return l != 0; }));
+
+    // Labelling again without runs leaves no runs of the earlier image behind.
+    ConnectedComponentCalculator switched;
+    Geoimage const dot = picture({"#"});
+    switched.formulate_connected_components(dot);
+    ASSERT_TRUE(switched.obtain_runs_in_image(dot));
+    switched.set_keep_runs(false);
+    switched.formulate_connected_components(dot);
+    EXPECT_FALSE(switched.obtain_runs_in_image(dot));
+    EXPECT_EQ(switched.size(), 1);
 }
 
 TEST(ConnectedComponentCalculator, CopiesLinkTheirOwnPieces) {
@@ -322,6 +332,26 @@ TEST(ConnectedComponentCalculator, LargestComponentOfAPointSet) {
     EXPECT_EQ(box.max_y, 52);
     EXPECT_EQ(out_xs, (std::vector<int>{100, 101, 102}));
     EXPECT_EQ(out_ys, (std::vector<int>{50, 51, 52}));
+
+    struct Case {
+        std::vector<int> xs, ys;
+        int count, min_x, max_x, min_y, max_y;
+        std::vector<int> out_xs;
+    };
+    // A single point is a component of its own; of two equal ones the
+    // earlier is kept.
+    Case const cases[] = {{{5}, {7}, 1, 5, 5, 7, 7, {5}}, {{0, 2}, {0, 0}, 1, 0, 0, 0, 0, {0}}};
+    for (Case const& c : cases) {
+        ConnectedComponentCalculator points;
+        std::vector<int> found_xs;
+        std::vector<int> found_ys;
+        EXPECT_EQ(points.calculate_largest_blob_bounding_box(c.xs, c.ys, box, found_xs, found_ys), c.count);
+        EXPECT_EQ(box.min_x, c.min_x);
+        EXPECT_EQ(box.max_x, c.max_x);
+        EXPECT_EQ(box.min_y, c.min_y);
+        EXPECT_EQ(box.max_y, c.max_y);
+        EXPECT_EQ(found_xs, c.out_xs);
+    }
 
     ConnectedComponentCalculator none;
     EXPECT_EQ(none.calculate_largest_blob_bounding_box({}, {}, box, out_xs, out_ys), 0);

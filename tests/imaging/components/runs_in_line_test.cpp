@@ -107,6 +107,10 @@ TEST(RunsInLine, ReusedLineIsReplacedAndGreyRowsScanned) {
     EXPECT_EQ(as_pairs(line), (Runs{{1, 2}, {4, 4}}));
     line.formulate_gray_runs(grey.data(), 2, 3);
     EXPECT_EQ(as_pairs(line), (Runs{{0, 0}, {2, 2}}));
+    // A run open at the window's end is closed there, also one from column 0.
+    std::vector<unsigned char> const lit = {1, 1, 1};
+    line.formulate_gray_runs(lit.data(), 0, 3);
+    EXPECT_EQ(as_pairs(line), (Runs{{0, 2}}));
     line.clear();
     EXPECT_EQ(line.size(), 0);
 }

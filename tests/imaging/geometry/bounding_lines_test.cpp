@@ -324,6 +324,10 @@ TEST(LineAngleComparator, VerticalDisparityAndAngleDeviation) {
     EXPECT_EQ(LineAngleComparator::calculate_vertical_disparity_difference(80, 85, same_side), 5.0);
     EXPECT_TRUE(same_side);
     EXPECT_EQ(LineAngleComparator::calculate_vertical_disparity_difference(90.1, 90.1, same_side), 0.0);
+    // A vertical line lies on the same side as any other.
+    same_side = false;
+    EXPECT_EQ(LineAngleComparator::calculate_vertical_disparity_difference(90, 80, same_side), 10.0);
+    EXPECT_TRUE(same_side);
 
     EXPECT_DOUBLE_EQ(LineAngleComparator::calculate_angle_standard_derivation({{0, -1, 0}, {1, 0, 0}}),
                      std::sqrt(2.0 * 45.0 * 45.0));

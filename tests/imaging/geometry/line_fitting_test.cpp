@@ -224,6 +224,25 @@ TEST(BestOrientationFit, HorizontalPointsTieToTheExchangedFit) {
     EXPECT_EQ(fit.c, 3.0);
 }
 
+TEST(BestOrientationFit, IsTheOrientationFitWithTheSmallerDistanceSum) {
+    // Nearly horizontal, with an outlier that the exchanged fit follows.
+    auto const points = points_of<double>({{0, 0}, {10, 1}, {20, 0}, {30, 1}, {40, 8}});
+    GeolineAdaptiveLeastSquare along_x;
+    along_x.fit_line_in_orientation(points, 0, 0.01, false);
+    GeolineAdaptiveLeastSquare along_y;
+    along_y.fit_line_in_orientation(points, 1, 0.01, false);
+    double const sum_x = geometric::calculate_distance_sum(along_x, points);
+    double const sum_y = geometric::calculate_distance_sum(along_y, points);
+    ASSERT_LT(sum_x, sum_y);
+    GeolineAdaptiveLeastSquare best;
+    best.fit_line_best_orientation(points, false);
+    EXPECT_EQ(bits_of(best.a), bits_of(along_x.a));
+    EXPECT_EQ(bits_of(best.b), bits_of(along_x.b));
+    EXPECT_EQ(bits_of(best.c), bits_of(along_x.c));
+    EXPECT_NEAR(best.a, 0.0255447, 1e-6);
+    EXPECT_NEAR(best.c, 0.134428, 1e-5);
+}
+
 template <class T>
 void expect_vertical_fit(std::vector<Geocoordinate<T>> const& points, double x, bool adaptive) {
     GeolineAdaptiveLeastSquare fit;

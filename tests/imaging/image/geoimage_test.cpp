@@ -76,6 +76,10 @@ TEST(GeoimageHeader, UnaddressableDimensionsAreRefused) {
     EXPECT_THROW(Geoimage(header(-4, 3, 1, 0, &byte)), Geometricexception);
     EXPECT_THROW(Geoimage(header(60000, 60000, 3, 0, &byte)), Geometricexception);
     EXPECT_THROW(Geoimage(5, -1, Geoimage::GREY), Geometricexception);
+    // The limit is what the int size holds: exactly INT_MAX bytes is addressable.
+    Geoimage widest(header(INT_MAX, 1, 1, 0, &byte));
+    EXPECT_EQ(widest.size(), INT_MAX);
+    EXPECT_EQ(widest.obtain_buffer(), &byte);
 }
 
 TEST(Geoimage, StrideFollowsThePixelType) {
@@ -212,6 +216,19 @@ TEST(Geoimage, ResetKeepsOrReplacesTheBuffer) {
     EXPECT_EQ(resized.X_Resolution(), 300);
     EXPECT_EQ(other, std::vector<unsigned char>(8, 9));
     EXPECT_EQ(resized.obtain_type(), Geoimage::COLOR);
+
+    // A smaller size is a new buffer too, never the front of the old one.
+    Geoimage owned(2, 2, Geoimage::GREY);
+    owned.reset(1, 1, Geoimage::GREY, 300, 300);
+    EXPECT_EQ(owned.size(), 1);
+    EXPECT_EQ(owned.byte_width(), 1);
+    std::vector<unsigned char> caller(8, 9);
+    Geoimage shrunk(header(8, 1, 1, 0, caller.data()));
+    shrunk.reset(1, 4, Geoimage::GREY, 300, 300);
+    EXPECT_NE(shrunk.obtain_buffer(), caller.data());
+    EXPECT_TRUE(shrunk.owns_buffer());
+    EXPECT_EQ(shrunk.size(), 4);
+    EXPECT_EQ(caller, std::vector<unsigned char>(8, 9));
 }
 
 TEST(Geoimage, CreateBitonalImageFromBytesPerPixel) {
@@ -385,6 +402,13 @@ TEST(GeoimageTypeTransformer, BitonalAndGreyRoundTrip) {
     std::vector<unsigned char> small(8);
     Geoimage too_small(header(10, 3, 1, 1, small.data()));
     EXPECT_THROW(GeoimageTypeTransformer::transform_geo_gray_2_binary(grey, too_small), Geometricexception);
+
+    // As wide as the grey image but a row lower: refused before any row is written.
+    Geoimage two_rows(2, 8, Geoimage::GREY);
+    std::vector<unsigned char> one_row(8, 0xAA);
+    Geoimage too_low(header(8, 1, 1, 1, one_row.data()));
+    EXPECT_THROW(GeoimageTypeTransformer::transform_geo_gray_2_binary(two_rows, too_low), Geometricexception);
+    EXPECT_EQ(one_row, std::vector<unsigned char>(8, 0xAA));
 }
 
 TEST(Geometricexception, CarriesItsMessage) {

@@ -144,16 +144,19 @@ TEST(ImageIntegerDownSamplingTest, HalvingKeepsAnOutputBufferOnlyWhenItHoldsTheR
         Geoimage::ImageType type;
         bool kept;
     };
-    // 60 colour bytes hold the 50 grey result bytes; 6 grey bytes do not.
-    Case const cases[] = {{1, 20, Geoimage::COLOR, true}, {2, 3, Geoimage::GREY, false}};
+    // 60 colour bytes hold the 50 grey result bytes, and so do exactly 50;
+    // 6 grey bytes do not. A kept buffer keeps its image's resolutions.
+    Case const cases[] = {{1, 20, Geoimage::COLOR, true}, {5, 10, Geoimage::GREY, true}, {2, 3, Geoimage::GREY, false}};
     for (Case const& c : cases) {
         Bytes caller_rows(static_cast<std::size_t>(Geoimage::stride_of(c.type, c.width)) * c.height, 42);
-        Geoimage out(c.height, c.width, c.type, 300, 300, caller_rows.data());
+        Geoimage out(c.height, c.width, c.type, 200, 150, caller_rows.data());
         ImageIntegerDownSampling::DownSamplingCombined(in, out, 2);
-        EXPECT_EQ(out.begin() == caller_rows.data(), c.kept);
+        EXPECT_EQ(out.begin() == caller_rows.data(), c.kept) << c.width << " x " << c.height;
         EXPECT_EQ(out.obtain_type(), Geoimage::GREY);
         EXPECT_EQ(out.Width(), 10);
         EXPECT_EQ(out.Height(), 5);
+        EXPECT_EQ(out.X_Resolution(), c.kept ? 200 : 300);
+        EXPECT_EQ(out.Y_Resolution(), c.kept ? 150 : 300);
         EXPECT_EQ(bytes_of(out), bytes_of(expected));
         if (!c.kept) {
             EXPECT_EQ(caller_rows, Bytes(caller_rows.size(), 42));

@@ -148,6 +148,10 @@ TEST(GeoMorphological, RawFormsWorkOnTheirWindowOnly) {
     Geoimage tall = picture(Rows(3, std::string(16, '#')));
     GeoMorphological().open_y(4, tall.obtain_buffer(), tall.byte_width(), 8, 12, 0, 2);
     EXPECT_EQ(drawing(tall), (Rows{"########....####", "########....####", "################"}));
+    // Growth to the left stops at the window's first column, not at column 0.
+    Geoimage dot = picture({".....#.........."});
+    GeoMorphological().dilate_x(2, dot.obtain_buffer(), dot.byte_width(), 4, 12, 0, 1);
+    EXPECT_EQ(drawing(dot)[0], "....####........");
     EXPECT_THROW(GeoMorphological().dilate_x(-1, image.obtain_buffer(), image.byte_width(), 0, 32, 0, 2),
                  geometric::Geometricexception);
     EXPECT_THROW(GeoMorphological().dilate_y(1, image.obtain_buffer(), image.byte_width(), 0, 33, 0, 2),
