@@ -134,16 +134,6 @@ void close_column_runs(Window const& w, CloseRun close_run) {
 
 }  // namespace
 
-void GeoMorphological::set_pixel_based_on_runs_for_dilate(RunsInLine const& runs, unsigned char* row, int L, int x0,
-                                                          int x1) {
-    for (BinaryRun const& run : runs.runs()) {
-        int const s = x0 + run.first;
-        int const e = x0 + run.last;
-        detail::set_bit_span(row, std::max(s - L, x0), s - 1, true);
-        detail::set_bit_span(row, e + 1, clip_add(e + 1, L, x1) - 1, true);
-    }
-}
-
 void GeoMorphological::set_pixel_based_on_runs_for_erode(RunsInLine const& runs, unsigned char* row, int L, int x0) {
     for (BinaryRun const& run : runs.runs()) {
         int const s = x0 + run.first;
