@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 
+#include "boundary/correction/BilinearRows.h"
 #include "imaging/detail/Aliasing.h"
 #include "imaging/detail/BitRows.h"
 #include "imaging/detail/Checks.h"
@@ -300,54 +301,67 @@ void ProjectiveCorrection::perspective_transformation_general(unsigned char cons
     Sampling const sampling(input_->obtain_type(), input_width, para_.interpolation_type);
     int const bytes = sampling.bytes_per_pixel();
     detail::ImageView<unsigned char const> const source{input, sampling.row_bytes(), input_height, sampling.row_bytes()};
-    double const a_step = a / output_width, d_step = d / output_width, g_step = g / output_width;
-    double const b_step = b / output_height, e_step = e / output_height, h_step = h / output_height;
     double const width_limit = input_width, height_limit = input_height;
     bool fill_ready = false;
     unsigned char fill_pixel[4] = {0, 0, 0, 0};
 
-    // Source positions of one output row: first the running sums, then the
-    // divisions in a loop of their own, which the compiler can vectorize.
-    std::vector<double> xs(static_cast<std::size_t>(output_width));
-    std::vector<double> ys(static_cast<std::size_t>(output_width));
-    std::vector<double> ds(static_cast<std::size_t>(output_width));
+    // One output pixel from its source position, as the map places it.
+    auto resample_pixel = [&](double X, double Y, unsigned char* out) {
+        // Written so that NaN and infinite positions count as outside.
+        if (X >= 0.0 && X < width_limit && Y >= 0.0 && Y < height_limit) {
+            int const ix = static_cast<int>(X);
+            int const iy = static_cast<int>(Y);
+            unsigned char const* pixel = source.row(iy) + static_cast<std::size_t>(ix) * bytes;
+            if (ix >= 1 && ix <= input_width - 3 && iy >= 1 && iy <= input_height - 3)
+                sampling.interpolate(pixel, static_cast<float>(X - ix), static_cast<float>(Y - iy), out);
+            else
+                std::memcpy(out, pixel, bytes);
+            return;
+        }
+        if (!fill_ready) {
+            if (automatic_fill_ == 1)
+                calculate_filling_pixel();
+            fill_pixel_of(fill_, bytes, fill_pixel);
+            fill_ready = true;
+        }
+        std::memcpy(out, fill_pixel, bytes);
+    };
+
+    // The column terms are the same in every row: summed once, step by step.
+    std::size_t const columns = static_cast<std::size_t>(output_width);
+    std::vector<double> column_x(columns), column_y(columns), column_d(columns);
+    double const a_step = a / output_width, d_step = d / output_width, g_step = g / output_width;
+    double col_x = 0.0, col_y = 0.0, col_d = 0.0;
+    for (std::size_t i = 0; i < columns; ++i) {
+        column_x[i] = col_x;
+        column_y[i] = col_y;
+        column_d[i] = col_d;
+        col_x += a_step;
+        col_y += d_step;
+        col_d += g_step;
+    }
+    detail::ColumnTerms const terms{column_x.data(), column_y.data(), column_d.data()};
+    // The kernels that interpolate every byte of a pixel also run a row at a time.
+    InterpolationType const mode = para_.interpolation_type;
+    bool const whole_rows = (mode == INTERPOLATION_BILINEAR && (bytes == 1 || bytes == 4)) ||
+                            (mode == INTERPOLATION_COLOR_BILINEAR && bytes == 3);
+    detail::BilinearSource const rows{source, bytes};
+    detail::InstructionSet const set = detail::best_instruction_set();
+
+    std::vector<double> xs(columns), ys(columns);
+    double const b_step = b / output_height, e_step = e / output_height, h_step = h / output_height;
     double row_x = x0, row_y = y0, row_d = 1.0;
-    unsigned char* out = output;
     for (int j = 0; j < output_height; ++j) {
-        double col_x = 0.0, col_y = 0.0, col_d = 0.0;
+        unsigned char* const out = output + static_cast<std::size_t>(j) * columns * bytes;
+        detail::divide_row_positions(set, terms, row_x, row_y, row_d, output_width, xs.data(), ys.data());
         for (int i = 0; i < output_width; ++i) {
-            xs[i] = col_x + row_x;
-            ys[i] = col_y + row_y;
-            ds[i] = col_d + row_d;
-            col_x += a_step;
-            col_y += d_step;
-            col_d += g_step;
-        }
-        for (int i = 0; i < output_width; ++i) {
-            xs[i] /= ds[i];
-            ys[i] /= ds[i];
-        }
-        for (int i = 0; i < output_width; ++i, out += bytes) {
-            double const X = xs[i];
-            double const Y = ys[i];
-            // Written so that NaN and infinite positions count as outside.
-            if (X >= 0.0 && X < width_limit && Y >= 0.0 && Y < height_limit) {
-                int const ix = static_cast<int>(X);
-                int const iy = static_cast<int>(Y);
-                unsigned char const* pixel = source.row(iy) + static_cast<std::size_t>(ix) * bytes;
-                if (ix >= 1 && ix <= input_width - 3 && iy >= 1 && iy <= input_height - 3)
-                    sampling.interpolate(pixel, static_cast<float>(X - ix), static_cast<float>(Y - iy), out);
-                else
-                    std::memcpy(out, pixel, bytes);
-                continue;
+            if (whole_rows) {
+                i += detail::interpolate_inside_margin(set, rows, xs.data() + i, ys.data() + i, output_width - i,
+                                                       out + static_cast<std::size_t>(i) * bytes);
+                if (i == output_width)
+                    break;
             }
-            if (!fill_ready) {
-                if (automatic_fill_ == 1)
-                    calculate_filling_pixel();
-                fill_pixel_of(fill_, bytes, fill_pixel);
-                fill_ready = true;
-            }
-            std::memcpy(out, fill_pixel, bytes);
+            resample_pixel(xs[i], ys[i], out + static_cast<std::size_t>(i) * bytes);
         }
         row_x += b_step;
         row_y += e_step;

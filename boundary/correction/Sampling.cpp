@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "boundary/correction/BilinearByte.h"
+
 namespace geometric {
 
 namespace {
@@ -21,12 +23,7 @@ unsigned char clamp_byte(int value) {
     return static_cast<unsigned char>(std::min(255, std::max(0, value)));
 }
 
-// The 1-D passes the kernels are made of; local, so that they inline.
-void sampling_linear_1D(unsigned char const* p, float f, unsigned char* out, int step) {
-    float const value = static_cast<float>(p[step]) * f + (1.0f - f) * static_cast<float>(p[0]);
-    out[0] = static_cast<unsigned char>(static_cast<int>(value));
-}
-
+// The cubic pass along four pixels; local, so that it inlines.
 void sampling_bicubic_1D(unsigned char const* p, float f, unsigned char* out, int step) {
     int const p0 = p[0];
     int const p1 = p[step];
@@ -41,12 +38,7 @@ void sampling_bicubic_1D(unsigned char const* p, float f, unsigned char* out, in
 
 // Bilinear byte `channel` of a pixel of `bytes` bytes in rows of `row` bytes.
 unsigned char linear_channel(unsigned char const* p, int channel, int bytes, int row, float fx, float fy) {
-    unsigned char top_bottom[2];
-    sampling_linear_1D(p + channel, fx, &top_bottom[0], bytes);
-    sampling_linear_1D(p + row + channel, fx, &top_bottom[1], bytes);
-    unsigned char out;
-    sampling_linear_1D(top_bottom, fy, &out, 1);
-    return out;
+    return detail::bilinear_byte(p + channel, bytes, row, fx, fy);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "imaging/detail/BitRows.h"
 #include "imaging/detail/Checks.h"
@@ -13,34 +14,54 @@ namespace {
 
 using Histogram = std::array<std::uint32_t, 256>;
 
-// Four interleaved partial histograms keep successive increments of one
-// level from waiting on each other.
+// Eight partial histograms keep successive increments of one level from
+// waiting on each other: four for the first half of the pixels and four for
+// the second, counted side by side.
 Histogram grey_histogram(unsigned char const* pixels, std::size_t count) {
-    std::array<Histogram, 4> part{};
-    std::size_t i = 0;
-    for (; i + 4 <= count; i += 4) {
+    std::array<Histogram, 8> part{};
+    std::size_t const half = count / 2 / 4 * 4;
+    unsigned char const* second = pixels + half;
+    for (std::size_t i = 0; i < half; i += 4) {
         ++part[0][pixels[i]];
         ++part[1][pixels[i + 1]];
         ++part[2][pixels[i + 2]];
         ++part[3][pixels[i + 3]];
+        ++part[4][second[i]];
+        ++part[5][second[i + 1]];
+        ++part[6][second[i + 2]];
+        ++part[7][second[i + 3]];
     }
-    for (; i < count; ++i)
+    for (std::size_t i = 2 * half; i < count; ++i)
         ++part[0][pixels[i]];
     Histogram hist{};
-    for (int level = 0; level < 256; ++level)
-        hist[level] = part[0][level] + part[1][level] + part[2][level] + part[3][level];
+    for (Histogram const& h : part)
+        for (int level = 0; level < 256; ++level)
+            hist[level] += h[level];
     return hist;
+}
+
+// Bitonal rows hold whole 32-bit words.
+void invert_row(unsigned char* row, int bytes) {
+    for (int b = 0; b + 4 <= bytes; b += 4) {
+        std::uint32_t word;
+        std::memcpy(&word, row + b, sizeof word);
+        word = ~word;
+        std::memcpy(row + b, &word, sizeof word);
+    }
 }
 
 // Sets the bits of columns 1 ... width - 2 of a zeroed row where the grey
 // level is above the threshold; columns 0 and width - 1 stay clear. The
 // threshold is below 255, as splitting off no bright class never gives the
-// largest variance.
-void threshold_row(unsigned char const* grey, int width, unsigned threshold, unsigned char* row) {
-    if (width < 2)
-        return;
-    detail::pack_bits_at_least(grey, width - 1, row, threshold + 1);
-    row[0] &= 0x7f;
+// largest variance. Reversed, every byte of the row is inverted.
+void threshold_row(unsigned char const* grey, int width, unsigned threshold, bool reverse, unsigned char* row,
+                   int byte_width) {
+    if (width >= 2) {
+        detail::pack_bits_at_least(grey, width - 1, row, threshold + 1);
+        row[0] &= 0x7f;
+    }
+    if (reverse)
+        invert_row(row, byte_width);
 }
 
 }  // namespace
@@ -88,12 +109,16 @@ bool OtsuBinarization::run_binarization_imp(Geoimage* grey) {
                     detail::Fact::layouts_differ);
     unsigned char threshold = 0;
     obtain_threshold(*grey, threshold);
-    // The first and last rows and columns stay white, as do pages of fewer
-    // than three rows or columns (whose rows may hold no byte at all).
-    for (int y = 1; y < height - 1 && width > 2; ++y)
-        threshold_row(grey->get_nth_line(y), width, threshold, output_image->get_nth_line(y));
-    if (reverse_flag)
-        output_image->reverse_pixels();
+    // The first and last rows stay white, as do pages of fewer than three
+    // rows; reversed, every byte is inverted, each row while it is at hand.
+    int const stride = output_image->byte_width();
+    for (int y = 0; y < height; ++y) {
+        unsigned char* const row = output_image->get_nth_line(y);
+        if (y > 0 && y < height - 1)
+            threshold_row(grey->get_nth_line(y), width, threshold, reverse_flag, row, stride);
+        else if (reverse_flag)
+            invert_row(row, stride);
+    }
     return true;
 }
 

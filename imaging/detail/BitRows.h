@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "imaging/detail/Words.h"
+#include "imaging/detail/InstructionSets.h"
 
 namespace geometric {
 namespace detail {
@@ -36,19 +36,14 @@ inline void set_bit_span(unsigned char* row, int first, int last, bool set) {
 }
 
 // A row of byte pixels as a bitonal row: column i (i < count) is set where
-// bytes[i] >= t (1 ... 255) and cleared elsewhere. Eight columns at a time;
-// the bits of the last byte past count keep their value.
+// bytes[i] >= t (1 ... 255) and cleared elsewhere; the bits of the last byte
+// past count keep their value. The plain form takes eight columns at a time,
+// SSE2 sixteen and AVX2 thirty-two.
+void pack_bits_at_least(InstructionSet set, unsigned char const* bytes, int count, unsigned char* bits, unsigned t);
+
+// The same in the widest instruction set this processor runs.
 inline void pack_bits_at_least(unsigned char const* bytes, int count, unsigned char* bits, unsigned t) {
-    int i = 0;
-    for (; i + 8 <= count; i += 8)
-        bits[i / 8] = gather_high_bits(bytes_at_least(load_le64(bytes + i), t));
-    if (i >= count)
-        return;
-    unsigned packed = 0;
-    for (int k = 0; k < count - i; ++k)
-        packed |= bytes[i + k] >= t ? 0x80u >> k : 0u;
-    unsigned const present = 0xFF00u >> (count - i);
-    bits[i / 8] = static_cast<unsigned char>((bits[i / 8] & ~present) | packed);
+    pack_bits_at_least(best_instruction_set(), bytes, count, bits, t);
 }
 
 }  // namespace detail

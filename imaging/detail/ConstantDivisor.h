@@ -35,6 +35,10 @@ public:
         return n / divisor_;
     }
 
+    // The multiply-shift for vector forms: 0 when the quotient is divided out.
+    std::uint64_t multiplier() const { return exact_ ? multiplier_ : 0; }
+    int shift() const { return shift_; }
+
 private:
     std::uint32_t divisor_;
     std::uint64_t multiplier_ = 0;

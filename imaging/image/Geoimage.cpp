@@ -275,12 +275,21 @@ void Geoimage::shallow_copy_from(Geoimage const& src) {
 void Geoimage::shallow_copy_to(Geoimage& dst) const { dst.shallow_copy_from(*this); }
 
 void Geoimage::reset(int height, int width, ImageType type, int x_res, int y_res) {
-    int const size = checked_size(type, width, height, kResetFailure);
-    if (size == size_ && buffer_ != nullptr)
-        std::memset(buffer_, 0, static_cast<std::size_t>(size));
-    else
-        adopt_buffer(allocate_zeroed(size, kResetFailure), size);
-    set_header(type, height, width, x_res, y_res);
+    detail::reset_for_overwrite(*this, height, width, type);
+    if (buffer_ != nullptr)
+        std::memset(buffer_, 0, static_cast<std::size_t>(size_));
+    x_resolution_ = x_res;
+    y_resolution_ = y_res;
+}
+
+// reset at 300 dpi without zeroing: the buffer is kept at the same byte size,
+// else replaced by a new owned one.
+void detail::reset_for_overwrite(Geoimage& image, int height, int width, int type) {
+    Geoimage::ImageType const t = static_cast<Geoimage::ImageType>(type);
+    int const size = checked_size(t, width, height, kResetFailure);
+    if (size != image.size_ || image.buffer_ == nullptr)
+        image.adopt_buffer(allocate(size, kResetFailure), size);
+    image.set_header(t, height, width, 300, 300);
 }
 
 void Geoimage::new_bi_img(int height, int width) { reset(height, width, BITONAL, 300, 300); }

@@ -15,6 +15,7 @@
 #include "imaging/detail/ConstantDivisor.h"
 #include "imaging/detail/ImageView.h"
 #include "imaging/detail/Sizes.h"
+#include "imaging/pixelops/BoxSums.h"
 
 namespace geometric {
 
@@ -31,6 +32,9 @@ public:
           divide_(2 * n_, 2 * max_pixel * n_ + n_) {}
 
     std::uint32_t operator()(std::uint32_t sum) const { return divide_(2 * sum + n_); }
+
+    // The same quotient as the row kernels take it.
+    detail::RoundedMeanDivision division() const { return {n_, divide_.multiplier(), divide_.shift()}; }
 
 private:
     std::uint32_t n_;
@@ -76,37 +80,78 @@ struct Patch {
     int height;
 };
 
-void copy_mirrored(Geoimage const& in, Patch const& patch, unsigned char* dst) {
-    detail::ImageView<unsigned char> const out = detail::packed_view(dst, patch.width, patch.height);
-    int const width = in.Width();
-    int const height = in.Height();
-    // Columns inside the image are one run; only the margins need the mirror.
-    int const inside_begin = std::clamp(-patch.x0, 0, patch.width);
-    int const inside_end = std::clamp(width - patch.x0, inside_begin, patch.width);
-    std::vector<int> column(to_size(patch.width));
-    for (int p = 0; p < patch.width; ++p)
-        column[p] = reflect(patch.x0 + p, width);
-    for (int q = 0; q < patch.height; ++q) {
+// The columns of a patch: which input column each one shows, and the stretch
+// that lies inside the image (copied as one run).
+struct PatchColumns {
+    std::vector<int> column;
+    int inside_begin;
+    int inside_end;
+
+    PatchColumns(Patch const& patch, int width)
+        : column(to_size(patch.width)),
+          inside_begin(std::clamp(-patch.x0, 0, patch.width)),
+          inside_end(std::clamp(width - patch.x0, inside_begin, patch.width)) {
+        for (int p = 0; p < patch.width; ++p)
+            column[p] = reflect(patch.x0 + p, width);
+    }
+
+    // Row q of the patch into o.
+    void copy_row(Geoimage const& in, Patch const& patch, int q, unsigned char* o) const {
         // Rows of width bytes, as the other filters read them, whatever the type.
-        unsigned char const* row = in.begin() + to_size(reflect(patch.y0 + q, height)) * to_size(width);
-        unsigned char* o = out.row(q);
+        unsigned char const* row = in.begin() + to_size(reflect(patch.y0 + q, in.Height())) * to_size(in.Width());
         for (int p = 0; p < inside_begin; ++p)
             o[p] = row[column[p]];
         if (inside_end > inside_begin)
             std::memcpy(o + inside_begin, row + patch.x0 + inside_begin, to_size(inside_end - inside_begin));
-        for (int p = inside_end; p < patch.width; ++p)
+        for (int p = inside_end; p < static_cast<int>(column.size()); ++p)
             o[p] = row[column[p]];
     }
+};
+
+void copy_mirrored(Geoimage const& in, Patch const& patch, unsigned char* dst) {
+    detail::ImageView<unsigned char> const out = detail::packed_view(dst, patch.width, patch.height);
+    PatchColumns const columns(patch, in.Width());
+    for (int q = 0; q < patch.height; ++q)
+        columns.copy_row(in, patch, q, out.row(q));
 }
 
 // The image with hx mirrored columns on either side and hy mirrored rows
-// above and below.
-std::vector<unsigned char> mirror_padded(Geoimage const& in, int hx, int hy) {
-    Patch const patch{-hx, -hy, in.Width() + 2 * hx, in.Height() + 2 * hy};
-    std::vector<unsigned char> padded(to_size(patch.width) * to_size(patch.height));
-    copy_mirrored(in, patch, padded.data());
-    return padded;
-}
+// above and below, as rows made when they are asked for, in increasing
+// order; the last `kept` rows asked for stay valid. It stands for the padded
+// image without a page-sized copy.
+class MirroredRows {
+public:
+    MirroredRows(Geoimage const& in, int hx, int hy, int kept)
+        : width(in.Width() + 2 * hx),
+          height(in.Height() + 2 * hy),
+          in_(in),
+          patch_{-hx, -hy, width, height},
+          columns_(patch_, in.Width()),
+          kept_(kept),
+          rows_(to_size(kept) * to_size(width)),
+          made_(to_size(kept), -1) {}
+
+    unsigned char const* row(int q) {
+        std::size_t const slot = to_size(q % kept_);
+        unsigned char* const o = rows_.data() + slot * to_size(width);
+        if (made_[slot] != q) {
+            columns_.copy_row(in_, patch_, q, o);
+            made_[slot] = q;
+        }
+        return o;
+    }
+
+    int const width;
+    int const height;
+
+private:
+    Geoimage const& in_;
+    Patch const patch_;
+    PatchColumns const columns_;
+    int const kept_;
+    std::vector<unsigned char> rows_;
+    std::vector<int> made_;
+};
 
 template <typename T>
 constexpr std::uint64_t max_pixel() {
@@ -129,8 +174,8 @@ void emit_row(std::uint32_t const* column, int out_width, int wx, RoundedMean me
 // The block workers: the rounded mean of every window that lies wholly
 // inside src, centred at (c, r), goes to pixel (c - ox) of dst's row r - oy.
 // This one keeps a rolling summed-area table of wy + 1 rows.
-void rolling_table_means(detail::ImageView<unsigned char const> src, detail::ImageView<unsigned char> dst, int wx,
-                         int wy, int ox, int oy) {
+template <class Rows>
+void rolling_table_means(Rows&& src, detail::ImageView<unsigned char> dst, int wx, int wy, int ox, int oy) {
     int const hx = wx / 2;
     int const hy = wy / 2;
     if (src.height <= 2 * hy || src.width <= 2 * hx)
@@ -142,28 +187,21 @@ void rolling_table_means(detail::ImageView<unsigned char const> src, detail::Ima
     std::vector<std::uint32_t> table(table_rows * table_width, 0u);
     auto table_row = [&](std::size_t k) { return table.data() + (k % table_rows) * table_width; };
     // T[r + 1][c + 1] = T[r + 1][c] - T[r][c] + src[r][c] + T[r][c + 1], kept
-    // as T[r][c + 1] plus the running sum of row r: one addition in the chain.
+    // as T[r][c + 1] plus the running sum of row r.
+    detail::InstructionSet const set = detail::best_instruction_set();
     auto integrate = [&](std::uint32_t const* above, unsigned char const* row, std::uint32_t* t) {
-        std::uint32_t row_sum = 0;
-        t[0] = 0;
-        for (std::size_t c = 1; c < table_width; ++c) {
-            row_sum += row[c - 1];
-            t[c] = above[c] + row_sum;
-        }
+        detail::integrate_row(set, above, row, table_width - 1, t);
     };
     for (int r = 0; r < wy; ++r)
         integrate(table_row(to_size(r)), src.row(r), table_row(to_size(r) + 1));
 
-    RoundedMean const mean(wx, wy, 255);
+    detail::RoundedMeanDivision const mean = RoundedMean(wx, wy, 255).division();
     std::size_t top = 0;
     for (int r = hy; r < src.height - hy; ++r) {
         std::uint32_t* t = table_row(top);
         std::uint32_t const* b = table_row(top + to_size(wy));
-        unsigned char* const out = dst.row(r - oy);
-        for (int c = hx; c < src.width - hx; ++c) {
-            std::uint32_t const sum = b[c + hx + 1] - t[c + hx + 1] - b[c - hx] + t[c - hx];
-            out[c - ox] = static_cast<unsigned char>(mean(sum));
-        }
+        // The window of column c spans table columns c - hx ... c + hx + 1.
+        detail::table_row_means(set, t, b, wx, src.width - 2 * hx, mean, dst.row(r - oy) + hx - ox);
         int const entering = r + hy + 1;
         if (entering < src.height)
             integrate(b, src.row(entering), t);
@@ -189,6 +227,24 @@ void direct_means(detail::ImageView<unsigned char const> src, detail::ImageView<
         }
 }
 
+// The byte kernel: column sums and row means a row at a time, in the widest
+// instruction set this processor runs.
+template <class Rows>
+void box_means_of_bytes(Rows&& src, detail::ImageView<unsigned char> out, int wx, int wy, RoundedMean const& mean,
+                        std::vector<std::uint32_t>& column) {
+    detail::InstructionSet const set = detail::best_instruction_set();
+    std::size_t const width = to_size(src.width);
+    for (int r = 0; r < wy; ++r)
+        detail::add_row_to_columns(set, column.data(), src.row(r), nullptr, width);
+    detail::RoundedMeanDivision const division = mean.division();
+    std::vector<std::uint32_t> prefix(to_size(out.width) + to_size(wx));
+    detail::box_row_means(set, column.data(), out.width, wx, division, prefix.data(), out.row(0));
+    for (int e = wy; e < src.height; ++e) {
+        detail::add_row_to_columns(set, column.data(), src.row(e), src.row(e - wy), width);
+        detail::box_row_means(set, column.data(), out.width, wx, division, prefix.data(), out.row(e - wy + 1));
+    }
+}
+
 // The box-filter kernel over a source of at least wy rows: row k of out gets
 // the means of the windows whose top row is k. The 32-bit kernel keeps the
 // rows that leave the window in a ring, as out may be the source itself.
@@ -197,6 +253,10 @@ void box_means(detail::ImageView<T const> src, detail::ImageView<T> out, int wx,
     std::size_t const width = to_size(src.width);
     RoundedMean const mean(wx, wy, max_pixel<T>());
     std::vector<std::uint32_t> column(width, 0u);
+    if constexpr (std::is_same<T, unsigned char>::value) {
+        box_means_of_bytes(src, out, wx, wy, mean, column);
+        return;
+    }
     for (int r = 0; r < wy; ++r) {
         T const* row = src.row(r);
         for (std::size_t j = 0; j < width; ++j)
@@ -227,27 +287,30 @@ void box_means(detail::ImageView<T const> src, detail::ImageView<T> out, int wx,
     }
 }
 
-using PaddedRows = detail::ImageView<unsigned char const>;
-
 // Runs worker (padded rows, out's rows) over the image with its mirrored
-// margins, out made a grey image of in's size.
+// margins, out made a grey image of in's size. The padded rows are made from
+// in as the worker reads them, so an out that shares in's pixels gets its
+// own buffer first.
 template <typename Worker>
-void filter_padded(Geoimage const& in, Geoimage& out, int wx, int wy, Worker worker) {
+void filter_padded(Geoimage const& in, Geoimage& out, int wx, int wy, int kept_rows, Worker worker) {
     if (in.Width() == 0 || in.Height() == 0) {
         out.new_grey_img(in.Height(), in.Width());
         return;
     }
+    // The mirrored page is made a few rows at a time, but its sizes are
+    // counted in int and the rows the sums keep grow with it.
     std::int64_t const padded_bytes = (in.Width() + 2 * static_cast<std::int64_t>(wx / 2)) *
                                       (in.Height() + 2 * static_cast<std::int64_t>(wy / 2));
     detail::require(padded_bytes <= std::numeric_limits<int>::max(),
                     "the mirrored page of this mean filter window would be too large");
-    // Padding first reads in completely, so out may share its rows.
-    std::vector<unsigned char> const padded = mirror_padded(in, wx / 2, wy / 2);
-    int const width = in.Width();
-    int const height = in.Height();
-    out.new_grey_img(height, width);
-    worker(detail::packed_view(padded.data(), width + 2 * (wx / 2), height + 2 * (wy / 2)),
-           detail::packed_view(out.begin(), width, height));
+    detail::produce_apart(in, out, [&](Geoimage const& source, Geoimage& means) {
+        int const width = source.Width();
+        int const height = source.Height();
+        MirroredRows padded(source, wx / 2, wy / 2, kept_rows);
+        // The worker writes every pixel: the new image needs no clearing first.
+        detail::reset_for_overwrite(means, height, width, Geoimage::GREY);
+        worker(padded, detail::packed_view(means.begin(), width, height));
+    });
 }
 
 // The border bands and corners of the region-by-region mean, each a patch of
@@ -280,7 +343,8 @@ std::vector<Patch> border_patches(int width, int height, int wx, int wy) {
 void mean_by_regions(Geoimage const& in, Geoimage& out, int wx, int wy) {
     int const width = in.Width();
     int const height = in.Height();
-    out.new_grey_img(height, width);
+    // The interior and the border regions cover every pixel.
+    detail::reset_for_overwrite(out, height, width, Geoimage::GREY);
     detail::ImageView<unsigned char> const means = detail::packed_view(out.begin(), width, height);
     rolling_table_means(detail::packed_view<unsigned char const>(in.begin(), width, height), means, wx, wy, 0, 0);
     std::vector<Patch> const patches = border_patches(width, height, wx, wy);
@@ -301,8 +365,10 @@ void AverageFiltering::use_opencv_algorithm(Geoimage const& in, Geoimage& out, i
     Window const window = mean_window(in, window_x, window_y);
     int const wx = window.wx;
     int const wy = window.wy;
-    filter_padded(in, out, wx, wy, [wx, wy](PaddedRows padded, detail::ImageView<unsigned char> means) {
-        box_means(padded, means, wx, wy);
+    // The box sums take a row as it enters and again as it leaves the window.
+    filter_padded(in, out, wx, wy, wy + 1, [wx, wy](MirroredRows& padded, detail::ImageView<unsigned char> means) {
+        std::vector<std::uint32_t> column(to_size(padded.width), 0u);
+        box_means_of_bytes(padded, means, wx, wy, RoundedMean(wx, wy, 255), column);
     });
 }
 
@@ -310,7 +376,7 @@ void AverageFiltering::use_summed_area_table(Geoimage const& in, Geoimage& out, 
     Window const window = mean_window(in, window_x, window_y);
     int const wx = window.wx;
     int const wy = window.wy;
-    filter_padded(in, out, wx, wy, [wx, wy](PaddedRows padded, detail::ImageView<unsigned char> means) {
+    filter_padded(in, out, wx, wy, 1, [wx, wy](MirroredRows& padded, detail::ImageView<unsigned char> means) {
         rolling_table_means(padded, means, wx, wy, wx / 2, wy / 2);
     });
 }

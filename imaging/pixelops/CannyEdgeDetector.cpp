@@ -12,24 +12,11 @@
 #include "imaging/detail/ImageView.h"
 #include "imaging/detail/Intrinsics.h"
 #include "imaging/detail/Words.h"
+#include "imaging/pixelops/CannyGradients.h"
 
 namespace geometric {
 
 namespace {
-
-// Entry i is sqrt(i) rounded to the nearest integer: k for k^2 - k < i <= k^2 + k.
-constexpr std::array<std::uint8_t, 32768> make_root_table() {
-    std::array<std::uint8_t, 32768> table{};
-    int k = 0;
-    for (int i = 0; i < 32768; ++i) {
-        while (i > k * k + k)
-            ++k;
-        table[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(k);
-    }
-    return table;
-}
-
-constexpr std::array<std::uint8_t, 32768> kRoot = make_root_table();
 
 // Edge-map states while the detector runs. A candidate can be reached by edge
 // following only when its magnitude lies above low; only kEdge survives the end.
@@ -40,12 +27,6 @@ constexpr std::uint8_t kEdge = 255;
 
 constexpr int kMaxFollowDepth = 64;
 
-// Gradient sums stay within +-1020, so the whole gradient pass runs in 16-bit lanes.
-std::int16_t sobel_gradient(std::int16_t sum) {
-    std::int16_t const g = static_cast<std::int16_t>(sum / 4);
-    return static_cast<std::int16_t>(g < -127 ? -127 : g > 127 ? 127 : g);
-}
-
 // Gradients of one row; three rows are recycled as the pass moves down.
 struct GradientRow {
     std::vector<std::int8_t> gx, gy;
@@ -54,8 +35,6 @@ struct GradientRow {
 };
 
 struct Scratch {
-    std::vector<std::int16_t> weighted;  // up + 2 mid + down, per column
-    std::vector<std::int16_t> dy;        // down - up, per column
     std::vector<std::uint16_t> squared;  // gx^2 + gy^2
     std::array<GradientRow, 3> rows;
     std::vector<std::uint8_t> magnitudes;  // three rows, ring order
@@ -63,7 +42,7 @@ struct Scratch {
     std::vector<int> strong_columns;       // strong candidates of the row
 
     explicit Scratch(int width)
-        : weighted(width), dy(width), squared(width), rows{GradientRow(width), GradientRow(width), GradientRow(width)},
+        : squared(width), rows{GradientRow(width), GradientRow(width), GradientRow(width)},
           magnitudes(3 * static_cast<std::size_t>(width)), columns(width), strong_columns(width) {}
 };
 
@@ -75,33 +54,14 @@ using EdgeMap = detail::ImageView<std::uint8_t>;
 // inside one for the differences; the smoothing across the differences
 // mirrors the one neighbour at the first row and column.
 void compute_gradient_row(Page page, int r, Scratch& s, GradientRow& out, std::uint8_t* mag) {
-    int const width = page.width;
     unsigned char const* const mid = page.row(r);
     unsigned char const* const down = page.row(r + 1);
     unsigned char const* const up = r > 0 ? page.row(r - 1) : down;
     unsigned char const* const up_repeated = r > 0 ? page.row(r - 1) : mid;
-    std::int16_t* const weighted = s.weighted.data();
-    std::int16_t* const dy = s.dy.data();
-    for (int c = 0; c < width; ++c) {
-        weighted[c] = static_cast<std::int16_t>(up[c] + 2 * mid[c] + down[c]);
-        dy[c] = static_cast<std::int16_t>(down[c] - up_repeated[c]);
-    }
-    std::int8_t* const gx = out.gx.data();
-    std::int8_t* const gy = out.gy.data();
-    std::uint16_t* const squared = s.squared.data();
-    auto store = [&](int x, std::int16_t sum_x, std::int16_t sum_y) {
-        std::int16_t const vx = sobel_gradient(sum_x);
-        std::int16_t const vy = sobel_gradient(sum_y);
-        gx[x] = static_cast<std::int8_t>(vx);
-        gy[x] = static_cast<std::int8_t>(vy);
-        squared[x] = static_cast<std::uint16_t>(vx * vx + vy * vy);
-    };
-    store(0, static_cast<std::int16_t>(weighted[1] - weighted[0]), static_cast<std::int16_t>(2 * (dy[0] + dy[1])));
-    for (int x = 1; x < width - 1; ++x)
-        store(x, static_cast<std::int16_t>(weighted[x + 1] - weighted[x - 1]),
-              static_cast<std::int16_t>(dy[x - 1] + 2 * dy[x] + dy[x + 1]));
-    for (int x = 0; x < width - 1; ++x)
-        mag[x] = kRoot[squared[x]];
+    detail::InstructionSet const set = detail::best_instruction_set();
+    detail::canny_gradient_row(set, detail::GradientRows{up, mid, down, up_repeated}, page.width, out.gx.data(),
+                               out.gy.data(), s.squared.data());
+    detail::canny_magnitudes(set, s.squared.data(), page.width - 1, mag);
 }
 
 // Exact quotients floor(n / m) for 0 <= n < 2^23 and 1 <= m <= 181 as

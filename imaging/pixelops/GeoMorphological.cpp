@@ -10,6 +10,7 @@
 #include "imaging/detail/ImageView.h"
 #include "imaging/detail/Sizes.h"
 #include "imaging/pixelops/GeoMorphologicalRows.h"
+#include "imaging/pixelops/RowDilation.h"
 
 namespace geometric {
 
@@ -133,16 +134,6 @@ void close_column_runs(Window const& w, CloseRun close_run) {
 
 }  // namespace
 
-void GeoMorphological::set_pixel_based_on_runs_for_dilate(RunsInLine const& runs, unsigned char* row, int L, int x0,
-                                                          int x1) {
-    for (BinaryRun const& run : runs.runs()) {
-        int const s = x0 + run.first;
-        int const e = x0 + run.last;
-        detail::set_bit_span(row, std::max(s - L, x0), s - 1, true);
-        detail::set_bit_span(row, e + 1, clip_add(e + 1, L, x1) - 1, true);
-    }
-}
-
 void GeoMorphological::set_pixel_based_on_runs_for_erode(RunsInLine const& runs, unsigned char* row, int L, int x0) {
     for (BinaryRun const& run : runs.runs()) {
         int const s = x0 + run.first;
@@ -164,10 +155,12 @@ void GeoMorphological::set_pixel_based_on_runs_for_open(RunsInLine const& runs, 
 
 void GeoMorphological::dilate_x(int L, unsigned char* data, int bytes_per_row, int x0, int x1, int y0, int y1) {
     Window w;
-    if (open_window(L, data, bytes_per_row, x0, x1, y0, y1, w))
-        for_each_row_runs(w, [&](RunsInLine const& runs, unsigned char* row) {
-            set_pixel_based_on_runs_for_dilate(runs, row, L, x0, x1);
-        });
+    if (!open_window(L, data, bytes_per_row, x0, x1, y0, y1, w))
+        return;
+    // Every run growing by L is the row dilated by L: 64 columns at a time.
+    std::vector<std::uint64_t> words;
+    for (int y = y0; y < y1; ++y)
+        detail::dilate_bit_row(w.rows.row(y), x0, x1, L, words);
 }
 
 void GeoMorphological::erode_x(int L, unsigned char* data, int bytes_per_row, int x0, int x1, int y0, int y1) {

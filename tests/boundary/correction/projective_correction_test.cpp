@@ -10,6 +10,13 @@
 #include <vector>
 
 #include "support/CorrectionReference.h"
+#include <cmath>
+#include <limits>
+#include <random>
+#include "boundary/correction/BilinearRows.h"
+#include "support/TestImages.h"
+#include <string>
+#include "support/SyntheticPage.h"
 
 using velmo_test::Band;
 using velmo_test::band_of;
@@ -376,6 +383,185 @@ TEST(ProjectiveCorrection, OutputThatSharesTheInputsRowsGetsTheSeparateResult) {
         ASSERT_TRUE(correct(rows, inside, q)) << type;
         EXPECT_EQ(inside, expected) << type;
     }
+}
+
+}  // namespace
+
+// The row kernels of the correction give, in every instruction set this
+// processor runs, exactly the plain per-pixel results.
+
+namespace {
+
+using geometric::detail::available_instruction_sets;
+using geometric::detail::BilinearSource;
+using geometric::detail::InstructionSet;
+
+// Positions mostly inside the margin, some on its edges, outside it or NaN.
+std::vector<double> positions(int n, int size, std::mt19937& random) {
+    std::uniform_real_distribution<double> inside(1.0, size - 2.0);
+    std::vector<double> out;
+    for (int i = 0; i < n; ++i) {
+        switch (random() % 16) {
+        case 0:
+            out.push_back(1.0);
+            break;
+        case 1:
+            out.push_back(std::nextafter(size - 2.0, 0.0));
+            break;
+        case 2:
+            out.push_back(size - 2.0);
+            break;
+        case 3:
+            out.push_back(std::nextafter(1.0, 0.0));
+            break;
+        case 4:
+            out.push_back(std::numeric_limits<double>::quiet_NaN());
+            break;
+        default:
+            out.push_back(inside(random));
+        }
+    }
+    return out;
+}
+
+TEST(BilinearRows, EveryInstructionSetWritesThePlainPixels) {
+    std::mt19937 random(3);
+    for (int bytes : {1, 3, 4})
+        for (int trial = 0; trial < 200; ++trial) {
+            int const width = 4 + static_cast<int>(random() % 40), height = 4 + static_cast<int>(random() % 30);
+            std::vector<unsigned char> const pixels = velmo_test::random_bytes(
+                static_cast<std::size_t>(width) * height * bytes, static_cast<unsigned>(trial));
+            BilinearSource const source{
+                geometric::detail::packed_view(pixels.data(), width * bytes, height), bytes};
+            int const n = 1 + static_cast<int>(random() % 45);
+            // Often a long run inside the margin before the first other position.
+            std::vector<double> xs = positions(n, width, random), ys = positions(n, height, random);
+            if (trial % 2 == 0)
+                for (int i = 0; i < n - 1 - trial % 7; ++i) {
+                    xs[i] = 1.0 + (width - 3.0) * ((i * 37 + trial) % 101) / 101.0;
+                    ys[i] = 1.0 + (height - 3.0) * ((i * 53 + trial) % 97) / 97.0;
+                }
+            std::vector<unsigned char> expected(static_cast<std::size_t>(n) * bytes, 0xAB);
+            int const plain = interpolate_inside_margin(InstructionSet::plain, source, xs.data(), ys.data(), n,
+                                                        expected.data());
+            for (InstructionSet set : available_instruction_sets()) {
+                std::vector<unsigned char> out(expected.size(), 0xAB);
+                ASSERT_EQ(interpolate_inside_margin(set, source, xs.data(), ys.data(), n, out.data()), plain)
+                    << static_cast<int>(set) << " bytes " << bytes << " trial " << trial;
+                ASSERT_EQ(out, expected) << static_cast<int>(set) << " bytes " << bytes << " trial " << trial;
+            }
+        }
+}
+
+TEST(BilinearRows, EveryInstructionSetDividesAsThePlainLoop) {
+    std::mt19937 random(4);
+    std::uniform_real_distribution<double> term(-3000.0, 3000.0);
+    for (int n = 1; n <= 37; ++n) {
+        std::vector<double> x(n), y(n), d(n);
+        for (int i = 0; i < n; ++i) {
+            x[i] = term(random);
+            y[i] = term(random);
+            d[i] = term(random) / 3000.0;
+        }
+        geometric::detail::ColumnTerms const columns{x.data(), y.data(), d.data()};
+        std::vector<double> plain_x(n), plain_y(n);
+        divide_row_positions(InstructionSet::plain, columns, 12.5, -7.25, 1.0625, n, plain_x.data(), plain_y.data());
+        for (InstructionSet set : available_instruction_sets()) {
+            std::vector<double> xs(n), ys(n);
+            divide_row_positions(set, columns, 12.5, -7.25, 1.0625, n, xs.data(), ys.data());
+            ASSERT_EQ(0, std::memcmp(xs.data(), plain_x.data(), n * sizeof(double))) << n;
+            ASSERT_EQ(0, std::memcmp(ys.data(), plain_y.data(), n * sizeof(double))) << n;
+        }
+    }
+}
+
+}  // namespace
+
+// The correction against the step-by-step reference map on random pages and
+// page photos, at output widths around every vector width, with and without
+// pixels outside the input.
+
+namespace {
+
+using geometric::Geoimage;
+using velmo_test::Band;
+using velmo_test::Corners;
+using velmo_test::Position;
+
+// Every output byte: the bilinear value inside the one-pixel margin, the
+// floor pixel on the frame, and one fill for every pixel outside the input.
+void expect_reference_output(Geoimage const& page, Corners const& q, std::string const& what) {
+    Geoimage input = page;
+    Geoimage output;
+    geometric::ProjectiveCorrection correction(&input, &output);
+    correction.set_control_points(velmo_test::as_points(q));
+    ASSERT_TRUE(correction.run_correction()) << what;
+    int width = 0, height = 0;
+    geometric::calculate_quadrangle_dimension(velmo_test::as_points(q), width, height);
+    ASSERT_EQ(output.Width(), width) << what;
+    ASSERT_EQ(output.Height(), height) << what;
+    std::vector<Position> const positions = velmo_test::source_positions(q, width, height);
+    int const bytes = velmo_test::bytes_per_pixel(page.obtain_type());
+    unsigned char const* fill = nullptr;
+    for (std::size_t k = 0; k < positions.size(); ++k) {
+        unsigned char const* pixel = output.obtain_buffer() + k * bytes;
+        Band const band = velmo_test::band_of(positions[k], page.Width(), page.Height());
+        if (band == Band::outside) {
+            if (fill == nullptr)
+                fill = pixel;
+            for (int c = 0; c < bytes; ++c)
+                ASSERT_EQ(pixel[c], fill[c]) << what << ": outside pixel " << k << " byte " << c;
+            continue;
+        }
+        for (int c = 0; c < bytes; ++c) {
+            int const expected = band == Band::interior ? velmo_test::bilinear(page, positions[k], c)
+                                                        : velmo_test::floor_pixel(page, positions[k], c);
+            ASSERT_EQ(pixel[c], expected) << what << ": pixel " << k << " (" << k % width << ", " << k / width
+                                          << ") byte " << c;
+        }
+    }
+}
+
+Geoimage::ImageType const types[] = {Geoimage::GREY, Geoimage::COLOR, Geoimage::BGRA};
+
+velmo_test::PixelFormat format_of(Geoimage::ImageType type) {
+    return type == Geoimage::GREY    ? velmo_test::PixelFormat::grey
+           : type == Geoimage::COLOR ? velmo_test::PixelFormat::colour
+                                     : velmo_test::PixelFormat::bgra;
+}
+
+TEST(ProjectiveCorrectionReference, OutputWidthsAroundEveryVectorWidth) {
+    for (Geoimage::ImageType type : types) {
+        Geoimage const page = velmo_test::make_image(53, 41, type, velmo_test::scrambled);
+        for (int w = 1; w <= 40; ++w) {
+            // A trapezoid whose output is about w wide, inside the page and
+            // then sticking out of it on the right and at the bottom.
+            float const x0 = 2.5f, right = x0 + static_cast<float>(w);
+            Corners const inside = {{{x0, 1.25f}, {right, 3.0f}, {right - 0.75f, 37.5f}, {x0 + 1.0f, 36.0f}}};
+            Corners const out = {{{x0, 1.25f}, {right + 20.0f, 3.0f}, {right + 18.0f, 47.5f}, {x0 + 1.0f, 46.0f}}};
+            expect_reference_output(page, inside, "type " + std::to_string(type) + " width " + std::to_string(w));
+            expect_reference_output(page, out, "type " + std::to_string(type) + " outside " + std::to_string(w));
+        }
+    }
+}
+
+TEST(ProjectiveCorrectionReference, PagePhotosOfOddSizesByTheirCorners) {
+    for (Geoimage::ImageType type : types)
+        for (int width : {131, 301}) {
+            velmo_test::SyntheticPage const page = velmo_test::make_page_photo(width, width * 4 / 3 + 1);
+            Geoimage const photo = velmo_test::convert_grey(page.photo, format_of(type));
+            // In quarter pixels, whose single-precision differences are
+            // exact, as the reference takes them in double.
+            Corners q;
+            for (int k = 0; k < 4; ++k)
+                q[k] = {std::round(static_cast<float>(page.corners[k].x) * 4.0f) / 4.0f,
+                        std::round(static_cast<float>(page.corners[k].y) * 4.0f) / 4.0f};
+            expect_reference_output(photo, q, "photo " + std::to_string(width) + " type " + std::to_string(type));
+            // Corners beyond the photo: the fill meets the page.
+            float const low = static_cast<float>(width * 7 / 5), lower = static_cast<float>(width * 3 / 2);
+            Corners const wide = {{{-9.5f, -7.0f}, {width + 6.0f, -3.0f}, {width + 2.0f, low}, {-4.0f, lower}}};
+            expect_reference_output(photo, wide, "wide photo " + std::to_string(width) + " type " + std::to_string(type));
+        }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/TestImages.h"
+#include "imaging/pixelops/LuminanceRows.h"
 
 namespace {
 
@@ -83,6 +84,31 @@ TEST(Color2grayTest, RowsOfAnyLengthConvertToTheEnd) {
                 unsigned char const* p = bytes.data() + i * step;
                 unsigned char const expected = step == 3 ? luminance(p[0], p[1], p[2]) : luminance(p[2], p[1], p[0]);
                 EXPECT_EQ(grey.begin()[i], expected) << width << " " << step << " " << i;
+            }
+        }
+    }
+}
+
+// Around every vector width, into a fresh image, into one of another size
+// and in place.
+TEST(Color2grayTest, EveryWidthAroundTheVectorWidthsConvertsExactly) {
+    for (int width = 1; width <= 70; ++width) {
+        for (Geoimage::ImageType type : {Geoimage::COLOR, Geoimage::BGRA}) {
+            int const step = type == Geoimage::COLOR ? 3 : 4;
+            int const height = 1 + width % 3;
+            std::vector<unsigned char> const bytes =
+                velmo_test::random_bytes(static_cast<std::size_t>(width) * height * step, 1000 + width);
+            std::vector<unsigned char> expected;
+            for (std::size_t i = 0; i < bytes.size(); i += step)
+                expected.push_back(step == 3 ? luminance(bytes[i], bytes[i + 1], bytes[i + 2])
+                                             : luminance(bytes[i + 2], bytes[i + 1], bytes[i]));
+            Geoimage page = image_of(width, height, type, bytes);
+            Geoimage grey(5, 7, Geoimage::GREY);
+            Color2gray().transform_color_gray(page, grey);
+            ASSERT_EQ(bytes_of(grey), expected) << width << " " << step;
+            if (type == Geoimage::COLOR) {
+                Color2gray().transform_color_gray(page);
+                ASSERT_EQ(std::vector<unsigned char>(page.begin(), page.begin() + width * height), expected) << width;
             }
         }
     }
@@ -202,6 +228,44 @@ TEST(Color2grayTest, ColourImagesThatClaimPixelsTheyDoNotHoldAreRefused) {
     }
     geometric::Geoimage hollow(3, 4, geometric::Geoimage::COLOR, 300, 300, nullptr);
     EXPECT_THROW(geometric::Color2gray().transform_color_gray(hollow), geometric::Geometricexception);
+}
+
+}  // namespace
+
+// Grey from colour and four-byte pixels gives, in every instruction set this
+// processor runs, the luminance of every pixel, in place too.
+
+namespace {
+
+using geometric::detail::available_instruction_sets;
+using geometric::detail::InstructionSet;
+using geometric::detail::luminance_row;
+using geometric::detail::PixelOrder;
+
+TEST(LuminanceRows, EveryInstructionSetGivesEveryPixelsLuminance) {
+    for (PixelOrder order : {PixelOrder::rgb, PixelOrder::bgra}) {
+        int const step = order == PixelOrder::rgb ? 3 : 4;
+        for (std::size_t n = 0; n <= 140; ++n) {
+            std::vector<unsigned char> const pixels = velmo_test::random_bytes(n * step, static_cast<unsigned>(n));
+            std::vector<unsigned char> expected(n);
+            for (std::size_t i = 0; i < n; ++i) {
+                unsigned char const* p = pixels.data() + i * step;
+                unsigned const r = order == PixelOrder::rgb ? p[0] : p[2], b = order == PixelOrder::rgb ? p[2] : p[0];
+                expected[i] = static_cast<unsigned char>((299 * r + 587 * p[1] + 114 * b) / 1000);
+            }
+            for (InstructionSet set : available_instruction_sets()) {
+                std::vector<unsigned char> grey(n + 1, 0xAB);
+                luminance_row(set, order, pixels.data(), n, grey.data());
+                ASSERT_EQ(std::vector<unsigned char>(grey.begin(), grey.begin() + n), expected)
+                    << static_cast<int>(set) << " step " << step << " n " << n;
+                ASSERT_EQ(grey[n], 0xAB);
+                std::vector<unsigned char> in_place = pixels;
+                luminance_row(set, order, in_place.data(), n, in_place.data());
+                ASSERT_EQ(std::vector<unsigned char>(in_place.begin(), in_place.begin() + n), expected)
+                    << "in place " << static_cast<int>(set) << " step " << step << " n " << n;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -9,6 +9,14 @@
 
 namespace geometric {
 
+class Geoimage;
+
+namespace detail {
+// Internal: reset (height, width, type, 300, 300) without clearing the pixels,
+// for operations that write every byte of their output.
+void reset_for_overwrite(Geoimage& image, int height, int width, int type);
+}  // namespace detail
+
 // A page image: owned pixels from the heap, or a caller's rows wrapped without
 // copying. Bitonal rows are padded to 32-bit words, most significant bit first,
 // a set bit black; all other rows are packed. Pixel accessors check no
@@ -110,6 +118,8 @@ public:
     void propagate();
 
 private:
+    friend void detail::reset_for_overwrite(Geoimage& image, int height, int width, int type);
+
     void delete_buffer();
     void wrap_header(GeoImageHeader const& header, ImageType type);
     // Releases the present buffer and takes a new owned one.

@@ -47,7 +47,6 @@ public:
     void remove_denotation(Geoimage& a, Geoimage const& b);
 
 private:
-    void set_pixel_based_on_runs_for_dilate(RunsInLine const& runs, unsigned char* row, int L, int x0, int x1);
     void set_pixel_based_on_runs_for_erode(RunsInLine const& runs, unsigned char* row, int L, int x0);
     void set_pixel_based_on_runs_for_open(RunsInLine const& runs, unsigned char* row, int L, int x0);
 };
