@@ -233,6 +233,8 @@ TEST(AverageFilteringTest, WindowsTooLargeForTheirSumsOrTheirMirroredPageAreRefu
         }
         Geoimage out;
         EXPECT_THROW(f.filter(wide, out, 3, 8000001), geometric::Geometricexception) << f.name;
+        // Within the sums, but the rows the filters keep would span the mirrored page.
+        EXPECT_THROW(f.filter(wide, out, 1, 8000001), geometric::Geometricexception) << f.name;
         // The largest window the sums hold still filters a small page.
         EXPECT_EQ(filtered(f.filter, grey_of(2, 2, Bytes(4, 201)), 2899, 2899), Bytes(4, 201)) << f.name;
         EXPECT_EQ(filtered(f.filter, small, 2899, 2899), filtered(mean_filters[0].filter, small, 2899, 2899))
