@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "boundary/model/BlobSideLists.h"
-#include "boundary/model/BoundarySides.h"
 #include "velmo/boundary/estimation/BlobBoundaryEstimator.h"
 #include "velmo/imaging/geometry/LineAngleComparator.h"
 #include "velmo/imaging/image/Geometricexception.h"
@@ -44,18 +43,8 @@ std::vector<BoundingLine> offered_boundaries(Lines const& lines, std::vector<int
 
 // Puts each candidate into an empty side or offers it to the side's update.
 void fill_side(BoundingLineArrayWrapper& model, Lines const& lines, std::vector<int> const& list, int position) {
-    for (BoundingLine const& candidate : offered_boundaries(lines, list, position, model.width, model.height)) {
-        BoundingLine& side = model.boundaries[side_index(position)];
-        if (side.is_empty()) {
-            side = candidate;
-            model.ready = false;
-            continue;
-        }
-        BoundingLine const before = side;
-        side.update(candidate);
-        if (!identical(before, side))
-            model.ready = false;
-    }
+    for (BoundingLine& candidate : offered_boundaries(lines, list, position, model.width, model.height))
+        model.update_boundary(candidate);
 }
 
 // Trial insertions of the candidates of two lists in turn; true at the

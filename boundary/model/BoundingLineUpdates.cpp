@@ -89,15 +89,13 @@ bool BoundingLineArrayWrapper::update_with_potential_boundary(BoundingLine& line
         return false;
     BoundingLine offered = line;
     BoundingLineArrayWrapper const backup(*this);
+    update_boundary(offered);
     if (valid == 3) {
-        boundaries[index] = offered;
-        ready = false;
         bool const ok = is_four_boundaries_ready(false, strict);
         if (!ok)
             *this = backup;
         return ok;
     }
-    update_boundary(offered);
     if (!is_cross_boundaries_ready())
         *this = backup;
     return false;
