@@ -58,6 +58,17 @@ void drop_repeated_lines(std::vector<BoundingLine>& lines) {
     lines.swap(kept);
 }
 
+// Appends the current set of `from` (boundaries and vertices 0 to 3, score 0)
+// to the kept sets of `to`. The set is copied first: `from` may be `to`.
+void append_current_set(BoundingLineArrayWrapper& to, BoundingLineArrayWrapper const& from) {
+    std::vector<BoundingLine> const set(from.boundaries.begin(), from.boundaries.begin() + 4);
+    std::vector<Geocoordinate<float>> const corners(from.vertices.begin(), from.vertices.begin() + 4);
+    double const score = from.scores[0];
+    to.boundaries.insert(to.boundaries.end(), set.begin(), set.end());
+    to.vertices.insert(to.vertices.end(), corners.begin(), corners.end());
+    to.scores.push_back(score);
+}
+
 // The distance of the midpoint of `segment`'s end points from `line`'s line.
 double midpoint_distance(BoundingLine const& segment, BoundingLine const& line) {
     int const x = (segment.first_point().x + segment.second_point().x) / 2;
@@ -102,12 +113,7 @@ bool BoundingLineArrayWrapper::update_with_potential_boundary(BoundingLine& line
 }
 
 void BoundingLineArrayWrapper::keep_as_candidate_boundaries() {
-    std::vector<BoundingLine> const set(boundaries.begin(), boundaries.begin() + 4);
-    std::vector<Geocoordinate<float>> const corners(vertices.begin(), vertices.begin() + 4);
-    double const score = scores[0];
-    boundaries.insert(boundaries.end(), set.begin(), set.end());
-    vertices.insert(vertices.end(), corners.begin(), corners.end());
-    scores.push_back(score);
+    append_current_set(*this, *this);
     for (int position = 0; position < 4; ++position)
         current(position).clear();
 }
@@ -255,15 +261,8 @@ void BoundingLineArrayWrapper::update_with_candiate_boundaries(BoundingLine& cur
 bool BoundingLineArrayWrapper::combine_multiple_candidate_boundaries() {
     // The previous model's current set joins as one more kept set, with its
     // vertices and score so that the lists stay in step.
-    if (previous_wrapper) {
-        BoundingLineArrayWrapper const& previous = *previous_wrapper;
-        std::vector<BoundingLine> const set(previous.boundaries.begin(), previous.boundaries.begin() + 4);
-        std::vector<Geocoordinate<float>> const corners(previous.vertices.begin(), previous.vertices.begin() + 4);
-        double const score = previous.scores[0];
-        boundaries.insert(boundaries.end(), set.begin(), set.end());
-        vertices.insert(vertices.end(), corners.begin(), corners.end());
-        scores.push_back(score);
-    }
+    if (previous_wrapper)
+        append_current_set(*this, *previous_wrapper);
     if (boundaries.size() < 12) {
         select_prominent_four_boundaries();
         return false;
