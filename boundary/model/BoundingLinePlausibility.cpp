@@ -199,7 +199,7 @@ bool BoundingLineArrayWrapper::is_four_boundaries_ready(bool keep_small, bool st
     calculate_vertex();
     if (!is_large_cross_boundary_angle())
         return false;
-    bool const large = covered_share() >= 0.1;
+    bool const large = is_large_polygon();
     if (!is_correct_corners() || !is_small_horizontal_angle_disparity() || !is_distant_boundary_pair())
         return false;
     ready = true;
