@@ -16,7 +16,6 @@
 #include "velmo/imaging/image/Geometricexception.h"
 
 namespace geometric {
-namespace detail {
 
 namespace {
 
@@ -81,7 +80,7 @@ BasicHoughTransform<Para>::BasicHoughTransform(Geoimage* image_value)
 template <class Para>
 void BasicHoughTransform<Para>::initialize_hough_table() {
     angle_count = static_cast<int>(180.0f / para.angle_step);
-    angle_step_radians = degrees_to_radians(para.angle_step);
+    angle_step_radians = detail::degrees_to_radians(para.angle_step);
     max_rho = static_cast<float>(std::sqrt(2.0) * std::max(width, height) * 0.5);
     rho_count = static_cast<int>(2 * std::round(max_rho));
     sin_table.resize(angle_count);
@@ -551,5 +550,4 @@ bool BasicHoughTransform<Para>::get_bounding_lines(std::vector<int> const& xs, s
 template class BasicHoughTransform<HoughTransformPara>;
 template class BasicHoughTransform<geometric_test::HoughTransformPara>;
 
-}  // namespace detail
 }  // namespace geometric

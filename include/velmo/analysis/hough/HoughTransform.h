@@ -13,7 +13,6 @@
 #include "velmo/imaging/image/Geoimage.h"
 
 namespace geometric {
-namespace detail {
 
 // The page-boundary search over a rho/theta accumulator, shared by the two
 // exported Hough classes; Para is the parameter record of each.
@@ -126,15 +125,13 @@ private:
     bool has_inside_points(std::vector<int> const& xs, std::vector<int> const& ys) const;
 };
 
-}  // namespace detail
-
-extern template class detail::BasicHoughTransform<HoughTransformPara>;
-extern template class detail::BasicHoughTransform<geometric_test::HoughTransformPara>;
+extern template class BasicHoughTransform<HoughTransformPara>;
+extern template class BasicHoughTransform<geometric_test::HoughTransformPara>;
 
 // The page-boundary search used by the bounding-edge registrations.
-class VELMO_API HoughTransform : public detail::BasicHoughTransform<HoughTransformPara> {
+class VELMO_API HoughTransform : public BasicHoughTransform<HoughTransformPara> {
 public:
-    using detail::BasicHoughTransform<HoughTransformPara>::BasicHoughTransform;
+    using BasicHoughTransform<HoughTransformPara>::BasicHoughTransform;
 };
 
 }  // namespace geometric
@@ -142,9 +139,9 @@ public:
 namespace geometric_test {
 
 // The same search under the test namespace: a type of its own.
-class VELMO_API HoughTransform : public geometric::detail::BasicHoughTransform<HoughTransformPara> {
+class VELMO_API HoughTransform : public geometric::BasicHoughTransform<HoughTransformPara> {
 public:
-    using geometric::detail::BasicHoughTransform<HoughTransformPara>::BasicHoughTransform;
+    using geometric::BasicHoughTransform<HoughTransformPara>::BasicHoughTransform;
 };
 
 }  // namespace geometric_test
