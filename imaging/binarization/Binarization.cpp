@@ -9,10 +9,6 @@
 
 namespace geometric {
 
-namespace {
-
-}  // namespace
-
 Binarization::Binarization(Geoimage const* input, Geoimage* output) : input_image(input), output_image(output) {
     detail::require(output != nullptr, detail::Fact::no_output);
 }

@@ -16,14 +16,7 @@ std::uint64_t load_bits(unsigned char const* row, long long bit, int count) {
     unsigned char const* p = row + bit / 8;
     int const skip = static_cast<int>(bit % 8);
     int const bytes = (skip + count + 7) / 8;
-    std::uint64_t word = 0;
-    if (bytes >= 8) {
-        word = detail::load_be64(p);
-    } else {
-        for (int i = 0; i < bytes; ++i)
-            word |= std::uint64_t{p[i]} << (56 - 8 * i);
-    }
-    word <<= skip;
+    std::uint64_t word = detail::load_be64_prefix(p, bytes) << skip;
     if (bytes > 8)
         word |= std::uint64_t{p[8]} >> (8 - skip);
     return count < 64 ? word & ~(~std::uint64_t{0} >> count) : word;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 #include "imaging/detail/Sizes.h"
 #include "velmo/imaging/image/Geoimage.h"
@@ -22,6 +23,16 @@ inline bool bytes_overlap(unsigned char const* a, std::size_t a_bytes, unsigned 
         return false;
     std::less<unsigned char const*> const before;
     return before(a, b + b_bytes) && before(b, a + a_bytes);
+}
+
+// The raw form of produce_apart: in's `bytes` bytes, or a copy of them held
+// in `apart` when out's bytes overlap them.
+inline unsigned char const* bytes_apart(unsigned char const* in, unsigned char const* out, std::size_t bytes,
+                                        std::vector<unsigned char>& apart) {
+    if (!bytes_overlap(in, bytes, out, bytes))
+        return in;
+    apart.assign(in, in + bytes);
+    return apart.data();
 }
 
 // True when writing one image may change the other's pixels.

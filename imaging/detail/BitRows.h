@@ -11,6 +11,8 @@ namespace detail {
 
 // Packed bitonal rows: column c is bit 7 - c % 8 of byte c / 8, a set bit black.
 
+inline bool bit_is_set(unsigned char const* row, int x) { return (row[x / 8] >> (7 - x % 8)) & 1; }
+
 // Sets or clears columns first ... last (inclusive). Short spans are masked
 // byte by byte; the whole bytes of long ones are filled at once.
 inline void set_bit_span(unsigned char* row, int first, int last, bool set) {

@@ -38,6 +38,24 @@ inline std::uint64_t load_be64(unsigned char const* p) {
 #endif
 }
 
+// The first `bytes` bytes at p (at most 8 are taken) in the high bytes of a
+// big-endian word, the rest of it zero; no byte past them is read.
+inline std::uint64_t load_be64_prefix(unsigned char const* p, int bytes) {
+    if (bytes >= 8)
+        return load_be64(p);
+    std::uint64_t word = 0;
+    for (int k = 0; k < bytes; ++k)
+        word |= std::uint64_t{p[k]} << (56 - 8 * k);
+    return word;
+}
+
+inline void store_be64(std::uint64_t word, unsigned char* p) {
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    word = byte_swap(word);
+#endif
+    std::memcpy(p, &word, sizeof word);
+}
+
 inline std::uint64_t load_le64(unsigned char const* p) {
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     return load_native64(p);

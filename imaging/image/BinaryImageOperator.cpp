@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "imaging/detail/BitRows.h"
+
 namespace geometric {
 
 namespace {
 
-bool is_set(unsigned char const* row, int x) { return (row[x / 8] >> (7 - x % 8)) & 1; }
+using detail::bit_is_set;
 
 }  // namespace
 
-bool BinaryImageOperator::is_background_pixel(int x, unsigned char const* row) { return !is_set(row, x); }
+bool BinaryImageOperator::is_background_pixel(int x, unsigned char const* row) { return !bit_is_set(row, x); }
 
 bool BinaryImageOperator::check_black_run(unsigned char const* row, int x0, int length) {
     if (length < 1)
@@ -33,9 +35,9 @@ bool BinaryImageOperator::in_the_blob_contour(unsigned char const* row, int x, i
     bool const has_left = x > 0;
     bool const has_right = x < width - 1;
     auto background_in = [&](unsigned char const* r) {
-        return !is_set(r, x) || (has_left && !is_set(r, x - 1)) || (has_right && !is_set(r, x + 1));
+        return !bit_is_set(r, x) || (has_left && !bit_is_set(r, x - 1)) || (has_right && !bit_is_set(r, x + 1));
     };
-    if ((has_left && !is_set(row, x - 1)) || (has_right && !is_set(row, x + 1)))
+    if ((has_left && !bit_is_set(row, x - 1)) || (has_right && !bit_is_set(row, x + 1)))
         return true;
     if (y > 0 && background_in(row - stride))
         return true;
@@ -53,7 +55,7 @@ int BinaryImageOperator::calculate_background_average(unsigned char const* mask_
     int count = 0;
     auto visit = [&](int r, int c) {
         std::ptrdiff_t const dy = r - y;
-        if (!is_set(mask_row + dy * mask_stride, c)) {
+        if (!bit_is_set(mask_row + dy * mask_stride, c)) {
             sum += grey_row[dy * width + c];
             ++count;
         }

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <type_traits>
 #include <vector>
 
 #include <boost/circular_buffer.hpp>
@@ -25,21 +24,11 @@ using detail::to_size;
 
 // (2 S + N) / (2 N): the window mean rounded half up, for sums of pixels no
 // larger than max_pixel.
-class RoundedMean {
-public:
-    RoundedMean(int wx, int wy, std::uint64_t max_pixel)
-        : n_(static_cast<std::uint32_t>(wx) * static_cast<std::uint32_t>(wy)),
-          divide_(2 * n_, 2 * max_pixel * n_ + n_) {}
-
-    std::uint32_t operator()(std::uint32_t sum) const { return divide_(2 * sum + n_); }
-
-    // The same quotient as the row kernels take it.
-    detail::RoundedMeanDivision division() const { return {n_, divide_.multiplier(), divide_.shift()}; }
-
-private:
-    std::uint32_t n_;
-    detail::ConstantDivisor divide_;
-};
+detail::RoundedMeanDivision rounded_mean(int wx, int wy, std::uint64_t max_pixel) {
+    std::uint32_t const n = static_cast<std::uint32_t>(wx) * static_cast<std::uint32_t>(wy);
+    detail::ConstantDivisor const divide(2 * n, 2 * max_pixel * n + n);
+    return {n, divide.multiplier(), divide.shift()};
+}
 
 // 2 S + N of a window of N bytes must fit the 32-bit sums: 511 N < 2^32.
 constexpr std::int64_t kLargestWindow = 8405020;
@@ -153,21 +142,16 @@ private:
     std::vector<int> made_;
 };
 
-template <typename T>
-constexpr std::uint64_t max_pixel() {
-    return std::numeric_limits<T>::max();
-}
-
 // One output row from the column sums: a running sum of wx columns.
-template <typename T>
-void emit_row(std::uint32_t const* column, int out_width, int wx, RoundedMean mean, T* o) {
+void emit_row(std::uint32_t const* column, int out_width, int wx, detail::RoundedMeanDivision const& mean,
+              std::uint32_t* o) {
     std::uint32_t sum = 0;
     for (int j = 0; j < wx; ++j)
         sum += column[j];
-    o[0] = static_cast<T>(mean(sum));
+    o[0] = mean(sum);
     for (int j = 1; j < out_width; ++j) {
         sum += column[j - 1 + wx] - column[j - 1];
-        o[j] = static_cast<T>(mean(sum));
+        o[j] = mean(sum);
     }
 }
 
@@ -195,7 +179,7 @@ void rolling_table_means(Rows&& src, detail::ImageView<unsigned char> dst, int w
     for (int r = 0; r < wy; ++r)
         integrate(table_row(to_size(r)), src.row(r), table_row(to_size(r) + 1));
 
-    detail::RoundedMeanDivision const mean = RoundedMean(wx, wy, 255).division();
+    detail::RoundedMeanDivision const mean = rounded_mean(wx, wy, 255);
     std::size_t top = 0;
     for (int r = hy; r < src.height - hy; ++r) {
         std::uint32_t* t = table_row(top);
@@ -227,61 +211,46 @@ void direct_means(detail::ImageView<unsigned char const> src, detail::ImageView<
         }
 }
 
-// The byte kernel: column sums and row means a row at a time, in the widest
-// instruction set this processor runs.
+// The byte kernel over a source of at least wy rows: row k of out gets the
+// means of the windows whose top row is k. Column sums and row means a row at
+// a time, in the widest instruction set this processor runs.
 template <class Rows>
-void box_means_of_bytes(Rows&& src, detail::ImageView<unsigned char> out, int wx, int wy, RoundedMean const& mean,
-                        std::vector<std::uint32_t>& column) {
+void box_means(Rows&& src, detail::ImageView<unsigned char> out, int wx, int wy) {
     detail::InstructionSet const set = detail::best_instruction_set();
     std::size_t const width = to_size(src.width);
+    std::vector<std::uint32_t> column(width, 0u);
     for (int r = 0; r < wy; ++r)
         detail::add_row_to_columns(set, column.data(), src.row(r), nullptr, width);
-    detail::RoundedMeanDivision const division = mean.division();
+    detail::RoundedMeanDivision const mean = rounded_mean(wx, wy, 255);
     std::vector<std::uint32_t> prefix(to_size(out.width) + to_size(wx));
-    detail::box_row_means(set, column.data(), out.width, wx, division, prefix.data(), out.row(0));
+    detail::box_row_means(set, column.data(), out.width, wx, mean, prefix.data(), out.row(0));
     for (int e = wy; e < src.height; ++e) {
         detail::add_row_to_columns(set, column.data(), src.row(e), src.row(e - wy), width);
-        detail::box_row_means(set, column.data(), out.width, wx, division, prefix.data(), out.row(e - wy + 1));
+        detail::box_row_means(set, column.data(), out.width, wx, mean, prefix.data(), out.row(e - wy + 1));
     }
 }
 
-// The box-filter kernel over a source of at least wy rows: row k of out gets
-// the means of the windows whose top row is k. The 32-bit kernel keeps the
-// rows that leave the window in a ring, as out may be the source itself.
-template <typename T>
-void box_means(detail::ImageView<T const> src, detail::ImageView<T> out, int wx, int wy) {
+// The same for 32-bit pixels. The rows that leave the window are kept in a
+// ring, as out may be the source itself.
+void box_means(detail::ImageView<std::uint32_t const> src, detail::ImageView<std::uint32_t> out, int wx, int wy) {
     std::size_t const width = to_size(src.width);
-    RoundedMean const mean(wx, wy, max_pixel<T>());
+    detail::RoundedMeanDivision const mean = rounded_mean(wx, wy, std::numeric_limits<std::uint32_t>::max());
     std::vector<std::uint32_t> column(width, 0u);
-    if constexpr (std::is_same<T, unsigned char>::value) {
-        box_means_of_bytes(src, out, wx, wy, mean, column);
-        return;
-    }
     for (int r = 0; r < wy; ++r) {
-        T const* row = src.row(r);
+        std::uint32_t const* row = src.row(r);
         for (std::size_t j = 0; j < width; ++j)
             column[j] += row[j];
     }
-    constexpr bool in_place = std::is_same<T, std::uint32_t>::value;
-    boost::circular_buffer<T> ring;
-    if constexpr (in_place) {
-        ring.set_capacity(width * to_size(wy));
-        for (int r = 0; r < wy; ++r)
-            ring.insert(ring.end(), src.row(r), src.row(r) + width);
-    }
+    boost::circular_buffer<std::uint32_t> ring(width * to_size(wy));
+    for (int r = 0; r < wy; ++r)
+        ring.insert(ring.end(), src.row(r), src.row(r) + width);
     emit_row(column.data(), out.width, wx, mean, out.row(0));
     for (int e = wy; e < src.height; ++e) {
-        T const* entering = src.row(e);
-        if constexpr (in_place) {
-            for (std::size_t j = 0; j < width; ++j) {
-                std::uint32_t const leaving = ring.front();
-                ring.push_back(entering[j]);
-                column[j] += static_cast<std::uint32_t>(entering[j]) - leaving;
-            }
-        } else {
-            T const* leaving = src.row(e - wy);
-            for (std::size_t j = 0; j < width; ++j)
-                column[j] += static_cast<std::uint32_t>(entering[j]) - leaving[j];
+        std::uint32_t const* entering = src.row(e);
+        for (std::size_t j = 0; j < width; ++j) {
+            std::uint32_t const leaving = ring.front();
+            ring.push_back(entering[j]);
+            column[j] += entering[j] - leaving;
         }
         emit_row(column.data(), out.width, wx, mean, out.row(e - wy + 1));
     }
@@ -367,8 +336,7 @@ void AverageFiltering::use_opencv_algorithm(Geoimage const& in, Geoimage& out, i
     int const wy = window.wy;
     // The box sums take a row as it enters and again as it leaves the window.
     filter_padded(in, out, wx, wy, wy + 1, [wx, wy](MirroredRows& padded, detail::ImageView<unsigned char> means) {
-        std::vector<std::uint32_t> column(to_size(padded.width), 0u);
-        box_means_of_bytes(padded, means, wx, wy, RoundedMean(wx, wy, 255), column);
+        box_means(padded, means, wx, wy);
     });
 }
 

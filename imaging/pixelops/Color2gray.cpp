@@ -14,7 +14,7 @@ namespace geometric {
 
 namespace {
 
-unsigned luminance(unsigned r, unsigned g, unsigned b) { return (299u * r + 587u * g + 114u * b) / 1000u; }
+using detail::luminance;
 
 // Grey byte i from pixel i, in the widest instruction set this processor runs.
 void luminance_row(detail::PixelOrder order, unsigned char const* src, unsigned char* dst, std::size_t n) {

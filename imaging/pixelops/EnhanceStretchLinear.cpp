@@ -51,9 +51,10 @@ void EnhanceStretchLinear::perform_linear_stretch(Geoimage const& in, Geoimage& 
         linear_stretch_single_band_image(in, out, fraction);
         return;
     }
-    // The stretch works in place on out, which starts as in's pixels.
+    // The stretch works in place on out, which starts as in's pixels; the
+    // copy assignment reads in's pixels also where out shares some of them.
     if (!detail::same_pixels(in, out))
-        detail::produce_apart(in, out, [](Geoimage const& page, Geoimage& copy) { copy = page; });
+        out = in;
     ColorTransform::trans_RGB2YUV(out);
     linear_stretch_single_band_image(out, out, fraction);
     ColorTransform::trans_YUV2RGB(out);

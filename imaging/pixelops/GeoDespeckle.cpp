@@ -63,12 +63,8 @@ bool GeoDespeckle::removeIsolatedPixel(unsigned char* in, int rows, int /*width*
     std::size_t const bytes = detail::to_size(rows) * detail::to_size(bytes_per_row);
     // Rows that only overlap would be read after they were written.
     std::vector<unsigned char> apart;
-    if (out != in && detail::bytes_overlap(in, bytes, out, bytes)) {
-        apart.assign(in, in + bytes);
-        in = apart.data();
-    }
-    despeckle(detail::packed_view<unsigned char const>(in, bytes_per_row, rows),
-              detail::packed_view(out, bytes_per_row, rows));
+    unsigned char const* const source = out == in ? in : detail::bytes_apart(in, out, bytes, apart);
+    despeckle(detail::packed_view(source, bytes_per_row, rows), detail::packed_view(out, bytes_per_row, rows));
     return true;
 }
 

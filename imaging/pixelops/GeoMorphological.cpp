@@ -275,11 +275,8 @@ void GeoMorphological::dilate_xy(unsigned char const* in, unsigned char* out, in
     // Rows written into out would otherwise be read again as in's.
     std::size_t const bytes = detail::to_size(rows) * detail::to_size(bytes_per_row);
     std::vector<unsigned char> apart;
-    if (detail::bytes_overlap(in, bytes, out, bytes)) {
-        apart.assign(in, in + bytes);
-        in = apart.data();
-    }
-    or_neighbourhood(detail::packed_view(in, bytes_per_row, rows), detail::packed_view(out, bytes_per_row, rows));
+    unsigned char const* const source = detail::bytes_apart(in, out, bytes, apart);
+    or_neighbourhood(detail::packed_view(source, bytes_per_row, rows), detail::packed_view(out, bytes_per_row, rows));
 }
 
 void GeoMorphological::dilate_xy(Geoimage const& in, Geoimage& out) {

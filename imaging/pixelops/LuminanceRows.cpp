@@ -9,8 +9,6 @@ namespace detail {
 
 namespace {
 
-unsigned luminance(unsigned r, unsigned g, unsigned b) { return (299u * r + 587u * g + 114u * b) / 1000u; }
-
 // Pixels from `done` on, one at a time.
 template <int step, int r, int g, int b>
 void luminance_plain(unsigned char const* src, std::size_t done, std::size_t n, unsigned char* dst) {

@@ -8,6 +8,9 @@
 namespace geometric {
 namespace detail {
 
+// The grey level of one colour, cut toward zero.
+inline unsigned luminance(unsigned r, unsigned g, unsigned b) { return (299u * r + 587u * g + 114u * b) / 1000u; }
+
 enum class PixelOrder { rgb, bgra };
 
 // Grey byte i = (299 R + 587 G + 114 B) / 1000 of pixel i of `count` packed

@@ -4,32 +4,15 @@
 #include <cstddef>
 #include <cstring>
 
+#include "imaging/detail/BitRows.h"
+#include "imaging/detail/Words.h"
+
 namespace geometric {
 namespace detail {
 
 namespace {
 
-std::uint64_t load_be64(unsigned char const* p) {
-    std::uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    return __builtin_bswap64(word);
-}
-
-void store_be64(std::uint64_t word, unsigned char* p) {
-    word = __builtin_bswap64(word);
-    std::memcpy(p, &word, sizeof word);
-}
-
 // The window's columns as words, column x0 + c in bit 63 - c % 64 of word c / 64.
-
-std::uint64_t load_be(unsigned char const* p, int bytes) {
-    if (bytes == 8)
-        return load_be64(p);
-    std::uint64_t word = 0;
-    for (int k = 0; k < bytes; ++k)
-        word |= std::uint64_t{p[k]} << (56 - 8 * k);
-    return word;
-}
 
 void or_be(unsigned char* p, int bytes, std::uint64_t word) {
     if (bytes == 8) {
@@ -40,8 +23,6 @@ void or_be(unsigned char* p, int bytes, std::uint64_t word) {
         p[k] = static_cast<unsigned char>(p[k] | (word >> (56 - 8 * k)));
 }
 
-bool column_bit(unsigned char const* row, int x) { return (row[x / 8] >> (7 - x % 8)) & 1u; }
-
 // Zero past the window; byte by byte when the window starts on a byte.
 void load_window(unsigned char const* row, int x0, int n, std::uint64_t* words, std::size_t count) {
     std::fill(words, words + count, 0);
@@ -49,13 +30,13 @@ void load_window(unsigned char const* row, int x0, int n, std::uint64_t* words, 
         unsigned char const* first = row + x0 / 8;
         int const bytes = (n + 7) / 8;
         for (std::size_t i = 0; i < count; ++i)
-            words[i] = load_be(first + 8 * i, std::min(8, bytes - static_cast<int>(8 * i)));
+            words[i] = load_be64_prefix(first + 8 * i, bytes - static_cast<int>(8 * i));
         if (n % 64 != 0)
             words[count - 1] &= ~std::uint64_t{0} << (64 - n % 64);
         return;
     }
     for (int c = 0; c < n; ++c)
-        if (column_bit(row, x0 + c))
+        if (bit_is_set(row, x0 + c))
             words[c / 64] |= std::uint64_t{1} << (63 - c % 64);
 }
 

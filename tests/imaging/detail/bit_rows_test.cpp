@@ -39,6 +39,20 @@ TEST(Words, BigEndianLoadsPutTheFirstByteHighest) {
     EXPECT_EQ(geometric::detail::count_trailing_zeros(0x80u), 7);
 }
 
+TEST(Words, BigEndianPrefixesReadOnlyTheirBytesAndStoresRoundTrip) {
+    unsigned char const bytes[9] = {0x80, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0xff, 0x77};
+    EXPECT_EQ(geometric::detail::load_be64_prefix(bytes, 0), 0u);
+    EXPECT_EQ(geometric::detail::load_be64_prefix(bytes, 3), 0x8001020000000000ull);
+    EXPECT_EQ(geometric::detail::load_be64_prefix(bytes, 8), 0x80010203040506ffull);
+    EXPECT_EQ(geometric::detail::load_be64_prefix(bytes, 9), 0x80010203040506ffull);
+    unsigned char stored[8];
+    geometric::detail::store_be64(0x80010203040506ffull, stored);
+    EXPECT_EQ(std::vector<unsigned char>(stored, stored + 8), std::vector<unsigned char>(bytes, bytes + 8));
+    EXPECT_TRUE(geometric::detail::bit_is_set(bytes, 0));
+    EXPECT_FALSE(geometric::detail::bit_is_set(bytes, 1));
+    EXPECT_TRUE(geometric::detail::bit_is_set(bytes, 15));
+}
+
 TEST(BitRows, PackingSetsEachColumnByItsByteAndKeepsTheBitsPastTheRow) {
     std::mt19937 random(7);
     for (int count = 0; count <= 70; ++count)

@@ -81,6 +81,23 @@ TEST(EnhanceStretchLinearTest, ColourIsStretchedOnLuminanceFromTheInput) {
     EXPECT_NE(bytes_of(in_place), rgb);
 }
 
+TEST(EnhanceStretchLinearTest, ColourIntoRowsThatOverlapTheInputIsStretchedFromTheInputAsItWas) {
+    // Rows of 4 colour pixels; the page is rows 0 ... 3, the output rows 1 ...
+    // 4 (the same size) or rows 1 ... 2 (another size).
+    Bytes initial(5 * 12);
+    for (std::size_t i = 0; i < initial.size(); ++i)
+        initial[i] = static_cast<unsigned char>(40 + 3 * i);
+    Geoimage const apart = image_of(4, 4, Geoimage::COLOR, Bytes(initial.begin(), initial.begin() + 48));
+    Bytes const expected = stretched(apart, 0.1);
+    for (int out_rows : {4, 2}) {
+        Bytes rows = initial;
+        Geoimage const page(4, 4, Geoimage::COLOR, 300, 300, rows.data());
+        Geoimage out(out_rows, 4, Geoimage::COLOR, 300, 300, rows.data() + 12);
+        EnhanceStretchLinear::perform_linear_stretch(page, out, 0.1);
+        EXPECT_EQ(bytes_of(out), expected) << out_rows << " output rows";
+    }
+}
+
 TEST(EnhanceStretchLinearTest, FourByteImagesStretchTheirRedByteOnly) {
     Geoimage const in = image_of(2, 1, Geoimage::BGRA, {1, 2, 10, 4, 5, 6, 200, 8});
     EXPECT_EQ(stretched(in, 0.0), (Bytes{1, 2, 10, 4, 5, 6, 200, 8}));
