@@ -16,6 +16,7 @@
 
 #include "boundary/model/BlobSideLists.h"
 #include "support/BoundaryLines.h"
+#include "support/DeskScenes.h"
 #include "support/LineDistances.h"
 #include "support/SyntheticPage.h"
 #include "support/TestImages.h"
@@ -291,7 +292,8 @@ TEST(BlobBoundaryEstimation, At45DegreesTheFirstLongestLineDecides) {
 // The page blob of a synthetic photo of a page turned by `tilt`, placed into a model.
 class PagePhotoBlob {
 public:
-    explicit PagePhotoBlob(double tilt) : page(photo(tilt)), model(600, 800, page.photo) {
+    explicit PagePhotoBlob(double tilt)
+        : page(velmo_test::desk_page_photo({"textured", 70, tilt})), model(600, 800, page.photo) {
         Geobox<int> blob_box;
         Lines const lines = outline_lines(page.photo, blob_box);
         std::vector<std::vector<Point>> contours{{}};
@@ -310,17 +312,6 @@ public:
     velmo_test::SyntheticPage page;
     BoundingLineArrayWrapper model;
     BlobBoundaryEstimator::BlobLineEstimationStatus status;
-
-private:
-    static velmo_test::SyntheticPage photo(double tilt) {
-        velmo_test::SyntheticPagePara para;
-        para.photo_width = 600;
-        para.photo_height = 800;
-        para.page_width = 330;
-        para.page_height = 440;
-        para.corners = velmo_test::turned_page(600, 800, 330, 440, tilt);
-        return velmo_test::make_synthetic_page(para);
-    }
 };
 
 class BlobOfAPagePhoto : public ::testing::TestWithParam<double> {};
