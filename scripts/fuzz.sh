@@ -19,11 +19,7 @@ fuzzer_runtime() {
         ls "$dir"/lib/x86_64-unknown-linux-gnu/libclang_rt.fuzzer.a >/dev/null 2>&1
 }
 if ! command -v clang++ >/dev/null || ! fuzzer_runtime; then
-    echo "installing: clang libclang-rt-dev"
-    sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq clang libclang-rt-dev
+    velmo_apt_install clang libclang-rt-dev
 fi
 
 jobs=$(nproc)

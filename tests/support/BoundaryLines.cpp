@@ -11,4 +11,9 @@ geometric_test::BoundingLine boundary_side(int position, geometric::Geocoordinat
     return geometric_test::BoundingLine(static_cast<geometric::BoundingLinePosition>(position), line, type);
 }
 
+std::array<geometric_test::BoundingLine, 4> page_boundaries(int x0, int y0, int x1, int y1) {
+    return {{boundary_side(0, {x0, y0}, {x0, y1}), boundary_side(1, {x0, y0}, {x1, y0}),
+             boundary_side(2, {x1, y0}, {x1, y1}), boundary_side(3, {x0, y1}, {x1, y1})}};
+}
+
 }  // namespace velmo_test

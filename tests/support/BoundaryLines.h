@@ -1,6 +1,8 @@
 #ifndef VELMO_TESTS_SUPPORT_BOUNDARYLINES_H
 #define VELMO_TESTS_SUPPORT_BOUNDARYLINES_H
 
+#include <array>
+
 #include <velmo/boundary/model/BoundingLine.h>
 #include <velmo/imaging/geometry/BoundingLine.h>
 #include <velmo/imaging/geometry/Geocoordinate.h>
@@ -12,6 +14,10 @@ namespace velmo_test {
 geometric_test::BoundingLine boundary_side(int position, geometric::Geocoordinate<int> p,
                                            geometric::Geocoordinate<int> q,
                                            geometric::BoundingLineType type = geometric::ORDINARY_BOUNDING_LINE);
+
+// The four sides of the page [x0, x1] x [y0, y1] by position (left, top,
+// right, bottom), each from its upper or left corner.
+std::array<geometric_test::BoundingLine, 4> page_boundaries(int x0, int y0, int x1, int y1);
 
 }  // namespace velmo_test
 

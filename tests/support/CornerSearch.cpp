@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <cmath>
-#include <limits>
 
 #include <boost/make_shared.hpp>
 
@@ -12,6 +11,7 @@
 #include <velmo/boundary/estimation/BoundingEdgeRegistration.h>
 
 #include "boundary/estimation/BoundingCornerFactory.h"
+#include "imaging/detail/Truncation.h"
 
 namespace velmo_test {
 
@@ -57,14 +57,7 @@ CornerSearchResult search_corners(geometric_test::ProjectiveRegistration& search
 namespace {
 
 int rounded(float v) {
-    double const r = std::floor(static_cast<double>(v) + 0.5);
-    if (std::isnan(r))
-        return 0;
-    if (r >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (r <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(r);
+    return geometric::detail::truncate_saturating<int>(std::floor(static_cast<double>(v) + 0.5));
 }
 
 }  // namespace

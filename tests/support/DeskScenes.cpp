@@ -1,6 +1,5 @@
 #include "support/DeskScenes.h"
 
-#include <cmath>
 #include <cstdlib>
 
 namespace velmo_test {
@@ -27,10 +26,6 @@ SyntheticPage desk_page_photo(DeskScene const& scene) {
     para.background = scene.background;
     para.corners = turned_page(600, 800, 330, 440, scene.tilt);
     return make_synthetic_page(para);
-}
-
-double distance_to_line(geometric::GeolineBase const& line, Point const& p) {
-    return std::fabs(line.a * p.x + line.b * p.y + line.c) / std::hypot(line.a, line.b);
 }
 
 }  // namespace velmo_test

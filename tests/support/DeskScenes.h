@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include <velmo/imaging/geometry/GeolineBase.h>
-
 #include "support/SyntheticPage.h"
 
 namespace velmo_test {
@@ -30,9 +28,6 @@ struct PageSide {
     int to;
 };
 extern PageSide const page_sides[4];
-
-// |a x + b y + c| / sqrt(a^2 + b^2).
-double distance_to_line(geometric::GeolineBase const& line, Point const& p);
 
 }  // namespace velmo_test
 

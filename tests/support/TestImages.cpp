@@ -11,6 +11,12 @@ int bytes_per_pixel(Geoimage::ImageType type) {
     return type == Geoimage::COLOR ? 3 : (type == Geoimage::BGRA ? 4 : 1);
 }
 
+GeoImageHeader header_of(Geoimage const& image) {
+    Geoimage::ImageType const type = image.obtain_type();
+    return GeoImageHeader{image.Width(), image.Height(), 300, 300, bytes_per_pixel(type),
+                          type == Geoimage::BITONAL ? 1 : 0, image.obtain_buffer()};
+}
+
 Geoimage grey_image(int width, int height, std::function<int(int, int)> const& level) {
     return make_image(width, height, Geoimage::GREY,
                       [&](int x, int y, int) { return std::min(std::max(level(x, y), 0), 255); });

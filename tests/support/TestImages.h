@@ -15,6 +15,10 @@ namespace velmo_test {
 
 int bytes_per_pixel(geometric::Geoimage::ImageType type);
 
+// A flat functions' header over the image's own rows, at 300 dpi: channels
+// and two_level as they tell its pixel format.
+GeoImageHeader header_of(geometric::Geoimage const& image);
+
 // An image whose channel c of pixel (x, y) is value(x, y, c), cut to a byte;
 // a bitonal pixel is black where the value is odd.
 template <class Value>

@@ -8,6 +8,7 @@
 
 #include "support/DeskScenes.h"
 #include "support/EdgeMaps.h"
+#include "support/LineDistances.h"
 #include "support/SyntheticPage.h"
 
 using geometric::BoundingLine;

@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <numeric>
 #include <type_traits>
 #include <vector>
 
+#include "support/LineDistances.h"
+
 using geometric::BoundingLine;
 using geometric::Geoimage;
+using velmo_test::distance_to_line;
+using Point = geometric::Geocoordinate<double>;
 
 namespace {
 
@@ -49,10 +52,6 @@ struct Points {
         }
     }
 };
-
-double distance_to(geometric::GeolineBase const& l, double x, double y) {
-    return std::fabs(l.a * x + l.b * y + l.c) / std::hypot(l.a, l.b);
-}
 
 unsigned column_sum(std::vector<unsigned> const& accumulator, Probe const& probe, int t) {
     unsigned sum = 0;
@@ -237,8 +236,8 @@ TEST(HoughTransform, FindsTheFourSidesOfARectangleOutline) {
         double const* c = corners[line.position];
         // The band takes in the first pixels of the neighbouring sides, which
         // pull the fit by about a pixel at the corners.
-        EXPECT_LE(distance_to(line.line, c[0], c[1]), 2.0) << line.position;
-        EXPECT_LE(distance_to(line.line, c[2], c[3]), 2.0) << line.position;
+        EXPECT_LE(distance_to_line(line.line, Point(c[0], c[1])), 2.0) << line.position;
+        EXPECT_LE(distance_to_line(line.line, Point(c[2], c[3])), 2.0) << line.position;
     }
     EXPECT_TRUE(seen[0] && seen[1] && seen[2] && seen[3]);
 }
@@ -254,7 +253,7 @@ TEST(HoughTransform, ALoneEdgeFormsItsLineOnly) {
     EXPECT_FALSE(horizontal);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].position, geometric::LEFT_BOUNDING_LINE);
-    EXPECT_LE(distance_to(lines[0].line, 100, 50), 1.0);
+    EXPECT_LE(distance_to_line(lines[0].line, Point(100, 50)), 1.0);
     EXPECT_EQ(candidates.size(), 1u);
 }
 

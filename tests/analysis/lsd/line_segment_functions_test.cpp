@@ -3,6 +3,7 @@
 #include <velmo/velmo.h>
 
 #include "support/SyntheticPage.h"
+#include "support/TestImages.h"
 
 #include <gtest/gtest.h>
 
@@ -28,10 +29,6 @@ Lines search(void* handle, GeoImageHeader const& header) {
         lines.values.assign(array, array + 7 * lines.count);
     clean_lines(array);
     return lines;
-}
-
-GeoImageHeader grey_header(geometric::Geoimage const& image) {
-    return GeoImageHeader{image.Width(), image.Height(), 300, 300, 1, 0, image.obtain_buffer()};
 }
 
 velmo_test::SyntheticPage page_photo(int width, int height, unsigned seed) {
@@ -130,7 +127,7 @@ TEST_F(LineSegmentFunctions, ImageTooLargeToHoldIsRefusedBeforeReading) {
 
 TEST_F(LineSegmentFunctions, PageEdgesComeOutAsLongSegments) {
     velmo_test::SyntheticPage const page = page_photo(400, 300, 3);
-    Lines const lines = search(handle, grey_header(page.photo));
+    Lines const lines = search(handle, velmo_test::header_of(page.photo));
     ASSERT_GT(lines.count, 0);
     for (int side = 0; side < 4; ++side) {
         velmo_test::Point const& a = page.corners[side];
@@ -151,9 +148,9 @@ TEST_F(LineSegmentFunctions, OneHandleOnSeveralImagesEqualsFreshHandles) {
     for (unsigned seed = 1; seed <= 3; ++seed)
         pages.push_back(page_photo(160 + 20 * seed, 120 + 10 * seed, seed));
     for (velmo_test::SyntheticPage const& page : pages) {
-        Lines const reused = search(handle, grey_header(page.photo));
+        Lines const reused = search(handle, velmo_test::header_of(page.photo));
         void* const fresh_handle = lsd_create();
-        Lines const fresh = search(fresh_handle, grey_header(page.photo));
+        Lines const fresh = search(fresh_handle, velmo_test::header_of(page.photo));
         destroy_lsd(fresh_handle);
         EXPECT_GT(reused.count, 0);
         EXPECT_EQ(reused.count, fresh.count);
@@ -164,12 +161,12 @@ TEST_F(LineSegmentFunctions, OneHandleOnSeveralImagesEqualsFreshHandles) {
 TEST_F(LineSegmentFunctions, HandlesOnTwoThreadsGiveTheSequentialResults) {
     velmo_test::SyntheticPage const first = page_photo(200, 150, 5);
     velmo_test::SyntheticPage const second = page_photo(180, 160, 6);
-    Lines const first_alone = search(handle, grey_header(first.photo));
-    Lines const second_alone = search(handle, grey_header(second.photo));
+    Lines const first_alone = search(handle, velmo_test::header_of(first.photo));
+    Lines const second_alone = search(handle, velmo_test::header_of(second.photo));
     Lines first_threaded, second_threaded;
     void* const other = lsd_create();
-    std::thread a([&] { first_threaded = search(handle, grey_header(first.photo)); });
-    std::thread b([&] { second_threaded = search(other, grey_header(second.photo)); });
+    std::thread a([&] { first_threaded = search(handle, velmo_test::header_of(first.photo)); });
+    std::thread b([&] { second_threaded = search(other, velmo_test::header_of(second.photo)); });
     a.join();
     b.join();
     destroy_lsd(other);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/DeskScenes.h"
+#include "support/LineDistances.h"
 #include "support/SyntheticPage.h"
 #include "support/TestImages.h"
 

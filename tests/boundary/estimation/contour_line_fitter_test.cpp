@@ -6,28 +6,18 @@
 
 #include "boundary/estimation/ContourLineFitter.h"
 #include "boundary/estimation/ContourPoints.h"
+#include "support/LineDistances.h"
 
 using geometric::Geocoordinate;
 using geometric::GeolineBasePoints;
 using geometric_test::ContourLineFitter;
 using geometric_test::ContourPoints;
+using velmo_test::distance_to_line;
+using velmo_test::segment_distance;
 
 namespace {
 
 using Points = std::vector<Geocoordinate<int>>;
-
-// The distance of p to the segment ab, the projection held to the segment.
-double segment_distance(Geocoordinate<int> const& p, Geocoordinate<int> const& a, Geocoordinate<int> const& b) {
-    double const dx = b.x - a.x, dy = b.y - a.y;
-    double const length2 = dx * dx + dy * dy;
-    double t = length2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0.0;
-    t = std::fmax(0.0, std::fmin(1.0, t));
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
-}
-
-double line_distance(geometric::GeolineBase const& l, Geocoordinate<int> const& p) {
-    return std::fabs(l.a * p.x + l.b * p.y + l.c) / std::hypot(l.a, l.b);
-}
 
 Points run(Geocoordinate<int> from, Geocoordinate<int> to) {
     Points out;
@@ -87,7 +77,7 @@ TEST(ContourLineFitter, PiecesOfTheMinimumLengthGiveNoLine) {
     ASSERT_EQ(1u, lines.size());
     EXPECT_EQ((Points{{0, 0}, {60, 0}}), lines[0].points);
     EXPECT_DOUBLE_EQ(0.0, lines[0].angle());
-    EXPECT_DOUBLE_EQ(0.0, line_distance(lines[0], {30, 0}));
+    EXPECT_DOUBLE_EQ(0.0, distance_to_line(lines[0], Geocoordinate<int>(30, 0)));
 }
 
 // A guide within 5 degrees of vertical is fitted as x on y; points with no
@@ -117,7 +107,7 @@ TEST(ContourLineFitter, NearVerticalPiecesAreFittedAsXOnY) {
     EXPECT_EQ(-1.0, lines[0].b);
     EXPECT_NEAR(87.1, lines[0].angle(), 0.2);
     for (Geocoordinate<int> const& p : slanted)
-        EXPECT_LT(line_distance(lines[0], p), 1.0);
+        EXPECT_LT(distance_to_line(lines[0], p), 1.0);
 
     // The same staircase on the other side of vertical.
     Points const rising = {{30, 0}, {29, 30}, {28, 60}, {27, 90}};

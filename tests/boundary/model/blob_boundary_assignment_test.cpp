@@ -16,6 +16,8 @@
 
 #include "boundary/model/BlobSideLists.h"
 #include "support/BoundaryLines.h"
+#include "support/DeskScenes.h"
+#include "support/LineDistances.h"
 #include "support/SyntheticPage.h"
 #include "support/TestImages.h"
 
@@ -69,17 +71,6 @@ Lines rectangle_lines(int x0, int y0, int x1, int y1) {
             segment({x0, y1}, {x0, y0})};
 }
 
-double distance_to(geometric::GeolineBase const& l, velmo_test::Point const& p) {
-    return std::fabs(l.a * p.x + l.b * p.y + l.c) / std::hypot(l.a, l.b);
-}
-
-// The distance of c from the segment pq.
-double segment_distance(Point c, Point p, Point q) {
-    double const dx = q.x - p.x, dy = q.y - p.y;
-    double const t = std::max(0.0, std::min(1.0, ((c.x - p.x) * dx + (c.y - p.y) * dy) / (dx * dx + dy * dy)));
-    return std::hypot(c.x - (p.x + t * dx), c.y - (p.y + t * dy));
-}
-
 // The lines of the page blob of a synthetic photo, made much as the blob
 // step makes them: the outer contour of the largest bright component,
 // simplified by Douglas-Peucker to 3 pixels; each segment longer than a
@@ -114,7 +105,7 @@ Lines outline_lines(Geoimage const& photo, Geobox<int>& blob_box) {
             continue;
         std::vector<Geocoordinate<double>> support;
         for (std::size_t k = 0; k < xs.size(); ++k)
-            if (segment_distance(Point(xs[k], ys[k]), p, q) < 3.0)
+            if (velmo_test::segment_distance(Point(xs[k], ys[k]), p, q) < 3.0)
                 support.emplace_back(xs[k], ys[k]);
         geometric::GeolineAdaptiveLeastSquare fit;
         fit.fit_line_best_orientation(support, false);
@@ -301,7 +292,8 @@ TEST(BlobBoundaryEstimation, At45DegreesTheFirstLongestLineDecides) {
 // The page blob of a synthetic photo of a page turned by `tilt`, placed into a model.
 class PagePhotoBlob {
 public:
-    explicit PagePhotoBlob(double tilt) : page(photo(tilt)), model(600, 800, page.photo) {
+    explicit PagePhotoBlob(double tilt)
+        : page(velmo_test::desk_page_photo({"textured", 70, tilt})), model(600, 800, page.photo) {
         Geobox<int> blob_box;
         Lines const lines = outline_lines(page.photo, blob_box);
         std::vector<std::vector<Point>> contours{{}};
@@ -313,23 +305,13 @@ public:
     // Whether the model's boundary lies along the page side from corner a to corner b.
     bool runs_along(int position, int a, int b) const {
         geometric::GeolineBase const& line = model.boundaries[position].line;
-        return distance_to(line, page.corners[a]) <= 2.0 && distance_to(line, page.corners[b]) <= 2.0;
+        return velmo_test::distance_to_line(line, page.corners[a]) <= 2.0 &&
+               velmo_test::distance_to_line(line, page.corners[b]) <= 2.0;
     }
 
     velmo_test::SyntheticPage page;
     BoundingLineArrayWrapper model;
     BlobBoundaryEstimator::BlobLineEstimationStatus status;
-
-private:
-    static velmo_test::SyntheticPage photo(double tilt) {
-        velmo_test::SyntheticPagePara para;
-        para.photo_width = 600;
-        para.photo_height = 800;
-        para.page_width = 330;
-        para.page_height = 440;
-        para.corners = velmo_test::turned_page(600, 800, 330, 440, tilt);
-        return velmo_test::make_synthetic_page(para);
-    }
 };
 
 class BlobOfAPagePhoto : public ::testing::TestWithParam<double> {};

@@ -32,11 +32,9 @@ protected:
     }
     // The page [100, 500] x [50, 400] of the image.
     void page_sides() {
-        BoundingLineArrayWrapper& m = model();
-        m.boundaries[LEFT] = boundary_side(LEFT, {100, 50}, {100, 400});
-        m.boundaries[TOP] = boundary_side(TOP, {100, 50}, {500, 50});
-        m.boundaries[RIGHT] = boundary_side(RIGHT, {500, 50}, {500, 400});
-        m.boundaries[BOTTOM] = boundary_side(BOTTOM, {100, 400}, {500, 400});
+        auto const sides = velmo_test::page_boundaries(100, 50, 500, 400);
+        for (int side = 0; side < 4; ++side)
+            model().boundaries[side] = sides[side];
     }
 
     Geoimage image = velmo_test::grey_image(640, 480, [](int x, int y) {

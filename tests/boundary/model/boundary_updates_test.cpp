@@ -28,8 +28,7 @@ Geoimage page_image(int x0, int y0, int x1, int y1) {
 
 // The sides of the page [x0, x1] x [y0, y1]; a missing side is left empty.
 void place_page(BoundingLineArrayWrapper& model, int x0, int y0, int x1, int y1, int missing = -1) {
-    BoundingLine const sides[4] = {boundary_side(LEFT, {x0, y0}, {x0, y1}), boundary_side(TOP, {x0, y0}, {x1, y0}),
-                                   boundary_side(RIGHT, {x1, y0}, {x1, y1}), boundary_side(BOTTOM, {x0, y1}, {x1, y1})};
+    auto const sides = velmo_test::page_boundaries(x0, y0, x1, y1);
     for (int side = 0; side < 4; ++side)
         model.boundaries[side] = side == missing ? BoundingLine() : sides[side];
 }

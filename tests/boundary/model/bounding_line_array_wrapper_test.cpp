@@ -30,9 +30,7 @@ protected:
     Model() : page(480, 640, Geoimage::GREY), model(640, 480, page) {}
 
     void place(std::vector<int> const& positions) {
-        BoundingLine const sides[4] = {
-            boundary_side(0, {100, 50}, {100, 400}), boundary_side(1, {100, 50}, {500, 50}),
-            boundary_side(2, {500, 50}, {500, 400}), boundary_side(3, {100, 400}, {500, 400})};
+        auto const sides = velmo_test::page_boundaries(100, 50, 500, 400);
         for (int position : positions)
             model.boundaries[position] = sides[position];
     }

@@ -1,6 +1,5 @@
 // The shared argument checks: which images they refuse, and with which words.
 #include <velmo/imaging/image/Geoimage.h>
-#include <velmo/imaging/image/Geometricexception.h>
 
 #include <gtest/gtest.h>
 
@@ -8,21 +7,13 @@
 #include <string>
 
 #include "imaging/detail/Checks.h"
+#include "support/Refusal.h"
 
 namespace {
 
 using geometric::Geoimage;
 using geometric::detail::Fact;
-
-// The message a check throws, or "" when it passes.
-std::string refusal(std::function<void()> const& check) {
-    try {
-        check();
-    } catch (geometric::Geometricexception const& e) {
-        return e.what();
-    }
-    return "";
-}
+using velmo_test::refusal;
 
 TEST(Checks, ThePartsWordsStandAsWritten) {
     EXPECT_STREQ(geometric::detail::text_of(Fact::unknown_type), "Unknown image data type");

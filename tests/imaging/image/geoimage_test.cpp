@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 #include <random>
+#include "support/Refusal.h"
 #include "support/SyntheticPage.h"
 #include "support/TestImages.h"
 
@@ -17,20 +18,12 @@ using geometric::GeoBinaryImage;
 using geometric::Geoimage;
 using geometric::GeoimageTypeTransformer;
 using geometric::Geometricexception;
+using velmo_test::refusal;
 
 namespace {
 
 GeoImageHeader header(int w, int h, int channels, int two_level, unsigned char* data) {
     return GeoImageHeader{w, h, 200, 150, channels, two_level, data};
-}
-
-std::string message_of(void (*f)()) {
-    try {
-        f();
-    } catch (Geometricexception const& e) {
-        return e.what();
-    }
-    return "";
 }
 
 }  // namespace
@@ -415,18 +408,18 @@ TEST(Geometricexception, CarriesItsMessage) {
     Geometricexception const e("the output image is empty");
     Geometricexception const copy(e);
     EXPECT_STREQ(copy.what(), "the output image is empty");
-    EXPECT_EQ(message_of([] { throw Geometricexception("not implemented yet"); }), "not implemented yet");
+    EXPECT_EQ(refusal([] { throw Geometricexception("not implemented yet"); }), "not implemented yet");
 }
 
 TEST(Geoimage, AllocationFailuresCarryTheOperationsMessage) {
-    EXPECT_EQ(message_of([] { Geoimage(INT_MAX, 8, Geoimage::GREY); }),
+    EXPECT_EQ(refusal([] { Geoimage(INT_MAX, 8, Geoimage::GREY); }),
               "error while constructing image, could not allocate enough memory");
-    EXPECT_EQ(message_of([] {
+    EXPECT_EQ(refusal([] {
                   Geoimage image;
                   image.new_grey_img(INT_MAX, 8);
               }),
               "error while reseting image, could not allocate enough memory");
-    EXPECT_EQ(message_of([] {
+    EXPECT_EQ(refusal([] {
                   Geoimage image;
                   image.create_image(INT_MAX, 8, Geoimage::GREY, 300, 300, nullptr);
               }),

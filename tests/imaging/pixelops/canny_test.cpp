@@ -6,6 +6,7 @@
 
 #include "support/TestImages.h"
 
+#include "support/LineDistances.h"
 #include "support/SyntheticPage.h"
 
 #include <algorithm>
@@ -306,13 +307,6 @@ TEST(CannyEdgeDetector, RefusesPagesThatAreNotGrey) {
 
 namespace {
 
-// Distance from p to the segment a-b.
-double segment_distance(velmo_test::Point p, velmo_test::Point a, velmo_test::Point b) {
-    double const dx = b.x - a.x, dy = b.y - a.y;
-    double const t = std::min(std::max(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0), 1.0);
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
-}
-
 bool edge_near(Geoimage const& edges, double cx, double cy, int radius) {
     int const x0 = static_cast<int>(std::lround(cx)), y0 = static_cast<int>(std::lround(cy));
     for (int y = std::max(y0 - radius, 0); y <= std::min(y0 + radius, edges.Height() - 1); ++y)
@@ -351,7 +345,7 @@ TEST(CannyEdgeDetector, FindsThePageSidesOfAPhotoAndIgnoresTheTexturedBackground
             for (int side = 0; side < 4; ++side) {
                 velmo_test::Point const a = page.corners[side], b = page.corners[(side + 1) % 4];
                 inside = inside && (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x) >= 0;
-                nearest = std::min(nearest, segment_distance(p, a, b));
+                nearest = std::min(nearest, velmo_test::segment_distance(p, a, b));
             }
             if (inside || nearest <= 3.0)
                 continue;

@@ -13,19 +13,14 @@
 
 #include "support/CorrectionReference.h"
 #include "support/SyntheticPage.h"
+#include "support/TestImages.h"
 
+using velmo_test::header_of;
 using velmo_test::make_image;
 using velmo_test::scrambled;
 using geometric::Geoimage;
 
 namespace {
-
-GeoImageHeader header_of(Geoimage const& image) {
-    Geoimage::ImageType const type = image.obtain_type();
-    int const channels = type == Geoimage::COLOR ? 3 : (type == Geoimage::BGRA ? 4 : 1);
-    return GeoImageHeader{image.Width(), image.Height(), 300, 300, channels, type == Geoimage::BITONAL ? 1 : 0,
-                          image.obtain_buffer()};
-}
 
 ControlPointCorners corners_of(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3) {
     return ControlPointCorners{{x0, x1, x2, x3}, {y0, y1, y2, y3}};

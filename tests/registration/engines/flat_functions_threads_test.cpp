@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "support/SyntheticPage.h"
+#include "support/TestImages.h"
 
 using geometric::Geoimage;
+using velmo_test::header_of;
 
 namespace {
 
@@ -23,13 +25,6 @@ struct Work {
     std::vector<double> segments;
     int correction_result = 1;
 };
-
-GeoImageHeader header_of(Geoimage const& image) {
-    Geoimage::ImageType const type = image.obtain_type();
-    int const channels = type == Geoimage::COLOR ? 3 : (type == Geoimage::BGRA ? 4 : 1);
-    return GeoImageHeader{image.Width(), image.Height(), 300, 300, channels, type == Geoimage::BITONAL ? 1 : 0,
-                          image.obtain_buffer()};
-}
 
 void run(Work& work, GeoImageHeader const& grey) {
     std::fill(work.corrected.begin(), work.corrected.end(), 0);
